@@ -1,0 +1,247 @@
+/*
+ * variates: pseudo-random variates for statistical simulation.
+ *
+ * Every variate comes from the C library's rand(), scaled into (0, 1) by
+ * gen_random_number. A "uniform" below is one number of that source (one
+ * rand() call, repeated only when rand() returns 0); a "normal" is one
+ * standard normal from simul_std_normal, which serves every second normal
+ * from a process-wide pair cache without drawing. Draw counts and orders are
+ * part of each function's contract: a seed reproduces a stream bit for bit
+ * when the calls come in the same order and the pair cache starts alike.
+ *
+ * Simul forms (simul_*, gen_random_number, generate_*) write through their
+ * first pointer; value forms (*rng) return the same value and consume exactly
+ * the same draws. The caller owns every array, sized as stated; arrays passed
+ * to one call must not overlap. No function is thread-safe: serialise calls.
+ *
+ * Matrices are row-major n x n arrays. A "lower factor" is read only in its
+ * lower triangle (diagonal included); its strict upper triangle may hold
+ * anything. The maths, CBLAS and LAPACK symbols are provided by the host:
+ * link with -lvariates -llapack -lblas -lm (pkg-config variates).
+ */
+#ifndef VARIATES_H
+#define VARIATES_H
+
+#if defined(VARIATES_BUILDING)
+#define VARIATES_API __attribute__((visibility("default")))
+#else
+#define VARIATES_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Uniform source and uniform variates ---- */
+
+/* Seeds rand() with srand((unsigned)seed); the normal pair cache is kept.
+ * Before the first call rand() runs as if seeded with 1. Draws nothing. */
+VARIATES_API void setseedrng(int seed);
+
+/* One uniform k * 2^-31, k in 1..2^31-1: never 0, never 1. One rand() call,
+ * another for each rand() that returns 0. */
+VARIATES_API void gen_random_number(double *out);
+
+/* Value form of gen_random_number. */
+VARIATES_API double uniformrng(void);
+
+/* (b - a) * u + a for one uniform u. a > b mirrors; a == b gives a. */
+VARIATES_API void simul_cont_uniform(double *out, double a, double b);
+
+/* Integer uniform on a..b from one uniform: a + floor(w * u), w = b - a + 1
+ * computed in 64 bits, so every pair of ints is served (INT_MIN..INT_MAX is
+ * uniform). b == a - 1 gives a; b < a - 1 gives a value in b + 1..a - 1. */
+VARIATES_API void simul_discr_uniform(int *out, int a, int b);
+
+/* Value form of simul_discr_uniform. */
+VARIATES_API int integerrng(int a, int b);
+
+/* ---- Normal variates ---- */
+
+/* Standard normal by Marsaglia's polar method. From a full pair cache: the
+ * held variate, nothing drawn. Otherwise two uniforms per try (about 1.27
+ * tries); delivers y * f and holds x * f for the next request. */
+VARIATES_API void simul_std_normal(double *out);
+
+/* Value form of simul_std_normal. */
+VARIATES_API double normalrng(void);
+
+/* sd * z + mean for one normal z. */
+VARIATES_API void simul_normal(double *out, double mean, double sd);
+
+/* Normal(mean, sd) truncated to [lower, upper] by accept-reject: uniform,
+ * normal or translated-exponential proposal chosen from the standardised
+ * bounds. Needs sd > 0 and lower <= upper; one-sided (infinite) bounds are
+ * served. Arguments with no meaningful variate (sd <= 0, lower > upper, NaN)
+ * give NaN with nothing drawn; see the README for the exact rules. */
+VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd,
+                                        double lower, double upper);
+
+/* Mixture of K normals: one uniform picks component k as
+ * simul_discrete_distr does, then sds[k-1] * z + means[k-1] for one normal z.
+ * Only the chosen component's entries are read. */
+VARIATES_API void simul_mixture_normal(double *out, int K, const double *probs,
+                                       const double *means, const double *sds);
+
+/* Value form of simul_mixture_normal. */
+VARIATES_API double mixnormalrng(int K, const double *probs,
+                                 const double *means, const double *sds);
+
+/* ---- Gamma family and other continuous variates ---- */
+
+/* Gamma with the given shape and rate (mean shape / rate). Shape < 1: GS
+ * method, two uniforms per trial. Shape == 1: one uniform. Shape > 1:
+ * Marsaglia-Tsang, per trial one normal (repeated while c * z + 1 <= 0)
+ * then one uniform. Shape or rate not > 0 (NaN included): quiet NaN,
+ * nothing drawn. */
+VARIATES_API void simul_gamma(double *out, double shape, double rate);
+
+/* Value form of simul_gamma. */
+VARIATES_API double gammarng(double shape, double rate);
+
+/* 1 / g for g drawn by simul_gamma(shape, scale); NaN for invalid
+ * parameters, nothing drawn. */
+VARIATES_API void simul_inv_gamma(double *out, double shape, double scale);
+
+/* Value form of simul_inv_gamma. */
+VARIATES_API double invgammarng(double shape, double scale);
+
+/* Beta(a, b) as g1 / (g2 + g1): gamma(a, 1) drawn fully, then gamma(b, 1).
+ * An invalid shape gives NaN; the valid shape's gamma is still drawn. */
+VARIATES_API void simul_beta(double *out, double a, double b);
+
+/* Value form of simul_beta (the same two gamma draws). */
+VARIATES_API double betarng(double a, double b);
+
+/* (upper - lower) * B + lower for one beta(a, b) variate B. */
+VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
+                                 double upper);
+
+/* Value form of simul_gen_beta. */
+VARIATES_API double gbetarng(double a, double b, double lower, double upper);
+
+/* Chi-squared with k degrees of freedom: the sum of k squared normals, in
+ * draw order. k <= 0 gives 0.0 with nothing drawn. */
+VARIATES_API void simul_chi_squared(double *out, int k);
+
+/* Exponential with the given rate (mean 1 / rate): -log(u) / rate, one
+ * uniform. */
+VARIATES_API void simul_exponential(double *out, double rate);
+
+/* Value form of simul_exponential. */
+VARIATES_API double exponentialrng(double rate);
+
+/* Standard Cauchy: tan((u - 0.5) * 3.14159265358979), one uniform; always
+ * finite. */
+VARIATES_API void simul_std_cauchy(double *out);
+
+/* Value form of simul_std_cauchy. */
+VARIATES_API double stdcauchyrng(void);
+
+/* scale * c + location for one standard Cauchy c (one uniform). */
+VARIATES_API void simul_cauchy(double *out, double location, double scale);
+
+/* Value form of simul_cauchy. */
+VARIATES_API double cauchyrng(double location, double scale);
+
+/* ---- Discrete variates ---- */
+
+/* Category 1..K from probs (K entries, neither normalised nor checked; the
+ * last entry is never read) by a linear scan of running sums: moves on while
+ * u >= sum. One uniform, also for K <= 1, which gives 1. */
+VARIATES_API void simul_discrete_distr(int *out, const double *probs, int K);
+
+/* Value form of simul_discrete_distr. */
+VARIATES_API int discreterng(const double *probs, int K);
+
+/* Binomial(n, p) count in 0..n by sequential inversion: one uniform while
+ * (1 - p)^n >= 2^-1022; larger n * p are served exactly by another method
+ * (see the README). n <= 0 or p <= 0 or NaN p gives 0; p >= 1 gives n. */
+VARIATES_API void simul_binomial(int *out, int n, double p);
+
+/* Value form of simul_binomial. */
+VARIATES_API int binomialrng(int n, double p);
+
+/* Poisson(mean) count: inversion with one uniform below mean 5, the
+ * multiplication method (count + 1 uniforms) from 5 up to about 708, an
+ * exact rejection method beyond (see the README). mean <= 0 gives 0 after one
+ * uniform; counts past INT_MAX saturate. */
+VARIATES_API void simul_poisson(int *out, double mean);
+
+/* Value form of simul_poisson. */
+VARIATES_API int poissonrng(double mean);
+
+/* ---- Sampling and designs ---- */
+
+/* Shuffles a[0..n-1] in place (forward Fisher-Yates): n - 1 uniforms, none
+ * for n <= 1. */
+VARIATES_API void simul_permutation(int *a, int n);
+
+/* n distinct indices of 1..N in increasing order (sequential sampling):
+ * n uniforms; n <= 0 writes and draws nothing. N < n prints
+ * "ERROR::quab::orswrrng" and aborts. */
+VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N,
+                                                              int n);
+
+/* n distinct indices of 1..N in reservoir order: N - n uniforms (N for
+ * n = 0). N < n prints "ERROR::ReservoirSampling" and aborts. */
+VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
+
+/* Latin hypercube design of n points in d dimensions into X (n * d, row k is
+ * point k), one dimension at a time; perm is a workspace of n ints holding
+ * the last dimension's permutation on return. d * (n - 1) + n * d uniforms;
+ * n <= 0 or d <= 0 touches nothing. */
+VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
+
+/* The same design layout with all d permutations drawn first (perm: n * d
+ * ints, block j for dimension j), then X in storage order. */
+VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
+
+/* ---- Multivariate and matrix variates ---- */
+
+/* out = T z for d normals z and the lower factor T (d x d). work: d doubles,
+ * holds z on return for d >= 2. d < 1 prints an error line, draws nothing. */
+VARIATES_API void simul_mult_normal_zero_mean(double *out, const double *factor,
+                                              int d, double *work);
+
+/* out = mean + T z, as simul_mult_normal_zero_mean. */
+VARIATES_API void simul_mult_normal(double *out, const double *mean,
+                                    const double *factor, int d, double *work);
+
+/* Mixture of K multivariate normals: one uniform picks component k, then
+ * simul_mult_normal with mean row k-1 (K x d) and factor k-1 (K blocks of
+ * d x d). */
+VARIATES_API void simul_mixture_mult_normal(double *out, int K,
+                                            const double *probs,
+                                            const double *means,
+                                            const double *factors, int d,
+                                            double *work);
+
+/* Uniform direction on the unit sphere in d dimensions: d normals divided by
+ * their norm. d <= 0 touches nothing. */
+VARIATES_API void simul_uniform_direction(double *out, int d);
+
+/* Lower Wishart factor C = T B (Bartlett factor B, n x n) for nu degrees of
+ * freedom. uplo 122: scale's lower triangle is T; 121: its upper triangle is
+ * U and T = U'; otherwise an error line and C = B. n(n-1)/2 normals plus
+ * floor(nu - i + 1) for row i's diagonal. n < 1 draws and writes nothing. */
+VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
+                                     int n, int uplo, double nu);
+
+/* Wishart matrix W = C C' (lower triangle into out, zeros above) with its
+ * factor C left in factor; the draws of simul_chol_wishart. */
+VARIATES_API void simul_wishart(double *out, double *factor,
+                                const double *scale, int n, int uplo,
+                                double nu);
+
+/* Inverse Wishart M = inverse of C'C (lower triangle into out) and its lower
+ * Cholesky factor (into factor); the draws of simul_chol_wishart. */
+VARIATES_API void simul_invwishart(double *out, double *factor,
+                                   const double *scale, int n, int uplo,
+                                   double nu);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VARIATES_H */
