@@ -54,10 +54,10 @@
 
 namespace py = pybind11;
 
-namespace {
+namespace
+{
 
-template <typename... Functions>
-bool linked(Functions *...functions)
+template <typename... Functions> bool linked(Functions *...functions)
 {
     return ((functions != nullptr) && ...);
 }
@@ -87,8 +87,8 @@ int non_negative_int(long long value, const char *name)
 
 py::ssize_t dimension(py::handle item)
 {
-    const py::ssize_t n = py::reinterpret_steal<py::int_>(PyNumber_Index(item.ptr()))
-                              .cast<py::ssize_t>();
+    const py::ssize_t n =
+        py::reinterpret_steal<py::int_>(PyNumber_Index(item.ptr())).cast<py::ssize_t>();
     if (n < 0)
         fail("negative dimensions are not allowed");
     return n;
@@ -130,8 +130,7 @@ Reals real_array(const py::object &values, const char *name, py::ssize_t ndim)
 }
 
 // One variate per element of a new array of the given shape, in storage order.
-template <typename T, typename Simul>
-py::array_t<T> fill(const Shape &shape, Simul simul)
+template <typename T, typename Simul> py::array_t<T> fill(const Shape &shape, Simul simul)
 {
     py::array_t<T> out(shape);
     T *data = out.mutable_data();
@@ -152,8 +151,7 @@ py::object variates(const py::object &size, Value value, Simul simul)
 }
 
 // The same for a generator with a simul form only.
-template <typename T, typename Simul>
-py::object variates(const py::object &size, Simul simul)
+template <typename T, typename Simul> py::object variates(const py::object &size, Simul simul)
 {
     return variates<T>(
         size,
@@ -165,18 +163,33 @@ py::object variates(const py::object &size, Simul simul)
         simul);
 }
 
-// Vectors of length `length`, one call per vector, as an array of shape
-// size + (length,), or one vector for size None.
+// One call per block of the trailing shape, as an array of shape
+// size + trailing, or one block for size None.
 template <typename Simul>
-py::array_t<double> vectors(const py::object &size, py::ssize_t length, Simul simul)
+py::array_t<double> blocks(const py::object &size, std::initializer_list<py::ssize_t> trailing,
+                           Simul simul)
 {
-    const Shape shape = with_trailing(size, {length});
-    py::array_t<double> out(shape);
+    py::array_t<double> out(with_trailing(size, trailing));
+    py::ssize_t block = 1;
+    for (py::ssize_t n : trailing)
+        block *= n;
     double *data = out.mutable_data();
-    const py::ssize_t count = length == 0 ? 0 : out.size() / length;
+    const py::ssize_t count = block == 0 ? 0 : out.size() / block;
     for (py::ssize_t i = 0; i < count; ++i)
-        simul(data + i * length);
+        simul(data + i * block);
     return out;
+}
+
+// The same for generators with two n x n outputs, as a pair of arrays.
+template <typename Simul> py::tuple matrix_pairs(const py::object &size, py::ssize_t n, Simul simul)
+{
+    const Shape shape = with_trailing(size, {n, n});
+    py::array_t<double> first(shape), second(shape);
+    double *a = first.mutable_data(), *b = second.mutable_data();
+    const py::ssize_t count = first.size() / (n * n);
+    for (py::ssize_t i = 0; i < count; ++i)
+        simul(a + i * n * n, b + i * n * n);
+    return py::make_tuple(first, second);
 }
 
 // A probability vector of K >= 1 entries (the categories 1..K).
@@ -245,11 +258,6 @@ double degrees_of_freedom(double nu)
     return nu;
 }
 
-py::array_t<double> square(py::ssize_t n)
-{
-    return py::array_t<double>({n, n});
-}
-
 } // namespace
 
 PYBIND11_MODULE(_core, m)
@@ -267,9 +275,9 @@ PYBIND11_MODULE(_core, m)
         },
         py::arg("seed"), "Seed rand() with the seed's 32 bits; the normal pair cache is kept.");
     m.def(
-        "uniform", [](py::object size) { return variates<double>(size, uniformrng, gen_random_number); },
-        py::arg("size") = none,
-        "Uniforms k * 2**-31 on (0, 1) (uniformrng, gen_random_number).");
+        "uniform",
+        [](py::object size) { return variates<double>(size, uniformrng, gen_random_number); },
+        py::arg("size") = none, "Uniforms k * 2**-31 on (0, 1) (uniformrng, gen_random_number).");
     m.def(
         "continuous_uniform",
         [](double a, double b, py::object size) {
@@ -292,8 +300,7 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "standard_normal",
         [](py::object size) { return variates<double>(size, normalrng, simul_std_normal); },
-        py::arg("size") = none,
-        "Standard normals, polar method (normalrng, simul_std_normal).");
+        py::arg("size") = none, "Standard normals, polar method (normalrng, simul_std_normal).");
     m.def(
         "normal",
         [](double mean, double sd, py::object size) {
@@ -307,26 +314,27 @@ PYBIND11_MODULE(_core, m)
             [](double mean, double sd, double lower, double upper, py::object size) {
                 return variates<double>(
                     size, [=](double *x) { simul_2sdtranc_normal(x, mean, sd, lower, upper); });
-                },
-                py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"), py::arg("size") = none,
-                "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).");
+            },
+            py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"),
+            py::arg("size") = none,
+            "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).");
     if (linked(simul_mixture_normal, mixnormalrng))
         m.def(
             "mixture_normal",
             [](py::object probs_, py::object means_, py::object sds_, py::object size) {
                 const Reals probs = probability_vector(probs_);
-                    const int K = static_cast<int>(probs.size());
-                    const Reals means = real_array(means_, "means", 1);
-                    const Reals sds = real_array(sds_, "sds", 1);
-                    check_length(means, K, "means");
-                    check_length(sds, K, "sds");
-                    const double *p = probs.data(), *mu = means.data(), *sd = sds.data();
-                    return variates<double>(
-                        size, [=] { return mixnormalrng(K, p, mu, sd); },
-                        [=](double *x) { simul_mixture_normal(x, K, p, mu, sd); });
-                },
-                py::arg("probs"), py::arg("means"), py::arg("sds"), py::arg("size") = none,
-                "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
+                const int K = static_cast<int>(probs.size());
+                const Reals means = real_array(means_, "means", 1);
+                const Reals sds = real_array(sds_, "sds", 1);
+                check_length(means, K, "means");
+                check_length(sds, K, "sds");
+                const double *p = probs.data(), *mu = means.data(), *sd = sds.data();
+                return variates<double>(
+                    size, [=] { return mixnormalrng(K, p, mu, sd); },
+                    [=](double *x) { simul_mixture_normal(x, K, p, mu, sd); });
+            },
+            py::arg("probs"), py::arg("means"), py::arg("sds"), py::arg("size") = none,
+            "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
 
     // ---- Gamma family and other continuous variates ----
     if (linked(simul_gamma, gammarng))
@@ -336,9 +344,9 @@ PYBIND11_MODULE(_core, m)
                 return variates<double>(
                     size, [=] { return gammarng(shape, rate); },
                     [=](double *x) { simul_gamma(x, shape, rate); });
-                },
-                py::arg("shape"), py::arg("rate") = 1.0, py::arg("size") = none,
-                "Gamma with mean shape / rate; NaN for invalid parameters (gammarng, simul_gamma).");
+            },
+            py::arg("shape"), py::arg("rate") = 1.0, py::arg("size") = none,
+            "Gamma with mean shape / rate; NaN for invalid parameters (gammarng, simul_gamma).");
     if (linked(simul_inv_gamma, invgammarng))
         m.def(
             "inverse_gamma",
@@ -346,37 +354,37 @@ PYBIND11_MODULE(_core, m)
                 return variates<double>(
                     size, [=] { return invgammarng(shape, scale); },
                     [=](double *x) { simul_inv_gamma(x, shape, scale); });
-                },
-                py::arg("shape"), py::arg("scale") = 1.0, py::arg("size") = none,
-                "1 / g for g gamma(shape, scale) (invgammarng, simul_inv_gamma).");
+            },
+            py::arg("shape"), py::arg("scale") = 1.0, py::arg("size") = none,
+            "1 / g for g gamma(shape, scale) (invgammarng, simul_inv_gamma).");
     if (linked(simul_beta, betarng))
         m.def(
             "beta",
             [](double a, double b, py::object size) {
                 return variates<double>(
                     size, [=] { return betarng(a, b); }, [=](double *x) { simul_beta(x, a, b); });
-                },
-                py::arg("a"), py::arg("b"), py::arg("size") = none,
+            },
+            py::arg("a"), py::arg("b"), py::arg("size") = none,
             "Beta(a, b) (betarng, simul_beta).");
     if (linked(simul_gen_beta, gbetarng))
         m.def(
-                "generalised_beta",
-                [](double a, double b, double lower, double upper, py::object size) {
-                    return variates<double>(
-                        size, [=] { return gbetarng(a, b, lower, upper); },
-                        [=](double *x) { simul_gen_beta(x, a, b, lower, upper); });
-                },
-                py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"), py::arg("size") = none,
-                "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).");
+            "generalised_beta",
+            [](double a, double b, double lower, double upper, py::object size) {
+                return variates<double>(
+                    size, [=] { return gbetarng(a, b, lower, upper); },
+                    [=](double *x) { simul_gen_beta(x, a, b, lower, upper); });
+            },
+            py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"), py::arg("size") = none,
+            "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).");
     if (linked(simul_chi_squared))
         m.def(
             "chi_squared",
             [](long long k_, py::object size) {
                 const int k = c_int(k_, "k");
-                    return variates<double>(size, [=](double *x) { simul_chi_squared(x, k); });
-                },
-                py::arg("k"), py::arg("size") = none,
-                "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
+                return variates<double>(size, [=](double *x) { simul_chi_squared(x, k); });
+            },
+            py::arg("k"), py::arg("size") = none,
+            "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
     if (linked(simul_exponential, exponentialrng))
         m.def(
             "exponential",
@@ -384,25 +392,24 @@ PYBIND11_MODULE(_core, m)
                 return variates<double>(
                     size, [=] { return exponentialrng(rate); },
                     [=](double *x) { simul_exponential(x, rate); });
-                },
-                py::arg("rate") = 1.0, py::arg("size") = none,
-                "Exponential with mean 1 / rate (exponentialrng, simul_exponential).");
+            },
+            py::arg("rate") = 1.0, py::arg("size") = none,
+            "Exponential with mean 1 / rate (exponentialrng, simul_exponential).");
     if (linked(simul_std_cauchy, stdcauchyrng))
         m.def(
             "standard_cauchy",
             [](py::object size) { return variates<double>(size, stdcauchyrng, simul_std_cauchy); },
-            py::arg("size") = none,
-            "Standard Cauchy (stdcauchyrng, simul_std_cauchy).");
+            py::arg("size") = none, "Standard Cauchy (stdcauchyrng, simul_std_cauchy).");
     if (linked(simul_cauchy, cauchyrng))
         m.def(
-                "cauchy",
-                [](double location, double scale, py::object size) {
-                    return variates<double>(
-                        size, [=] { return cauchyrng(location, scale); },
-                        [=](double *x) { simul_cauchy(x, location, scale); });
-                },
-                py::arg("location") = 0.0, py::arg("scale") = 1.0, py::arg("size") = none,
-                "scale * c + location for standard Cauchy c (cauchyrng, simul_cauchy).");
+            "cauchy",
+            [](double location, double scale, py::object size) {
+                return variates<double>(
+                    size, [=] { return cauchyrng(location, scale); },
+                    [=](double *x) { simul_cauchy(x, location, scale); });
+            },
+            py::arg("location") = 0.0, py::arg("scale") = 1.0, py::arg("size") = none,
+            "scale * c + location for standard Cauchy c (cauchyrng, simul_cauchy).");
 
     // ---- Discrete variates ----
     m.def(
@@ -422,21 +429,21 @@ PYBIND11_MODULE(_core, m)
             "binomial",
             [](long long n_, double p, py::object size) {
                 const int n = c_int(n_, "n");
-                    return variates<int>(
-                        size, [=] { return binomialrng(n, p); },
-                        [=](int *x) { simul_binomial(x, n, p); });
-                },
-                py::arg("n"), py::arg("p"), py::arg("size") = none,
-                "Binomial(n, p) counts (binomialrng, simul_binomial).");
+                return variates<int>(
+                    size, [=] { return binomialrng(n, p); },
+                    [=](int *x) { simul_binomial(x, n, p); });
+            },
+            py::arg("n"), py::arg("p"), py::arg("size") = none,
+            "Binomial(n, p) counts (binomialrng, simul_binomial).");
     if (linked(simul_poisson, poissonrng))
         m.def(
             "poisson",
             [](double mean, py::object size) {
                 return variates<int>(
-                    size, [=] { return poissonrng(mean); }, [=](int *x) { simul_poisson(x, mean); });
-                },
-                py::arg("mean"), py::arg("size") = none,
-            "Poisson counts (poissonrng, simul_poisson).");
+                    size, [=] { return poissonrng(mean); },
+                    [=](int *x) { simul_poisson(x, mean); });
+            },
+            py::arg("mean"), py::arg("size") = none, "Poisson counts (poissonrng, simul_poisson).");
 
     // ---- Sampling and designs ----
     if (linked(simul_permutation))
@@ -472,18 +479,19 @@ PYBIND11_MODULE(_core, m)
             "lhs",
             [](long long n_, long long d_, bool large) {
                 const int n = non_negative_int(n_, "n");
-                    const int d = non_negative_int(d_, "d");
-                    py::array_t<double> design({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(d)});
-                    std::vector<int> perm(large ? static_cast<std::size_t>(n) * d : n);
-                    if (large)
-                        generate_large_LHS_design(design.mutable_data(), n, d, perm.data());
-                    else
-                        generate_LHS_design(design.mutable_data(), n, d, perm.data());
-                    return design;
-                },
-                py::arg("n"), py::arg("d"), py::arg("large") = false,
-                "Latin hypercube design of n points in d dimensions, an n x d array "
-                "(generate_LHS_design, or generate_large_LHS_design when large).");
+                const int d = non_negative_int(d_, "d");
+                py::array_t<double> design(
+                    {static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(d)});
+                std::vector<int> perm(large ? static_cast<std::size_t>(n) * d : n);
+                if (large)
+                    generate_large_LHS_design(design.mutable_data(), n, d, perm.data());
+                else
+                    generate_LHS_design(design.mutable_data(), n, d, perm.data());
+                return design;
+            },
+            py::arg("n"), py::arg("d"), py::arg("large") = false,
+            "Latin hypercube design of n points in d dimensions, an n x d array "
+            "(generate_LHS_design, or generate_large_LHS_design when large).");
 
     // ---- Multivariate and matrix variates ----
     if (linked(simul_mult_normal_zero_mean, simul_mult_normal))
@@ -491,97 +499,101 @@ PYBIND11_MODULE(_core, m)
             "multivariate_normal",
             [](py::object mean_, py::object factor_, py::object size) {
                 const Reals factor = square_matrix(factor_, "factor");
-                    const int d = static_cast<int>(factor.shape(0));
-                    std::vector<double> work(d);
-                    const double *T = factor.data();
-                    if (mean_.is_none())
-                        return vectors(size, d, [&](double *x) {
-                            simul_mult_normal_zero_mean(x, T, d, work.data());
-                        });
-                    const Reals mean = real_array(mean_, "mean", 1);
-                    check_length(mean, d, "mean");
-                    const double *mu = mean.data();
-                    return vectors(size, d,
-                                   [&](double *x) { simul_mult_normal(x, mu, T, d, work.data()); });
-                },
-                py::arg("mean"), py::arg("factor"), py::arg("size") = none,
-                "mean + T z for the lower factor T (simul_mult_normal; simul_mult_normal_zero_mean "
-                "when mean is None).");
+                const int d = static_cast<int>(factor.shape(0));
+                std::vector<double> work(d);
+                const double *T = factor.data();
+                if (mean_.is_none())
+                    return blocks(size, {d}, [&](double *x) {
+                        simul_mult_normal_zero_mean(x, T, d, work.data());
+                    });
+                const Reals mean = real_array(mean_, "mean", 1);
+                check_length(mean, d, "mean");
+                const double *mu = mean.data();
+                return blocks(size, {d},
+                              [&](double *x) { simul_mult_normal(x, mu, T, d, work.data()); });
+            },
+            py::arg("mean"), py::arg("factor"), py::arg("size") = none,
+            "mean + T z for the lower factor T (simul_mult_normal; simul_mult_normal_zero_mean "
+            "when mean is None).");
     if (linked(simul_mixture_mult_normal))
         m.def(
             "mixture_multivariate_normal",
             [](py::object probs_, py::object means_, py::object factors_, py::object size) {
                 const Reals probs = probability_vector(probs_);
-                    const int K = static_cast<int>(probs.size());
-                    const Reals means = real_array(means_, "means", 2);
-                    const Reals factors = real_array(factors_, "factors", 3);
-                    const py::ssize_t d = means.shape(1);
-                    if (means.shape(0) != K || factors.shape(0) != K || factors.shape(1) != d ||
-                        factors.shape(2) != d)
-                        fail("means must be K x d and factors K x d x d, K = len(probs)");
-                    if (d < 1)
-                        fail("the dimension must be at least 1");
-                    // The library offsets the chosen component in int arithmetic.
-                    if ((K - 1) * d * d > INT_MAX)
-                        fail("factors is too large");
-                    std::vector<double> work(d);
-                    const double *p = probs.data(), *mu = means.data(), *T = factors.data();
-                    return vectors(size, d, [&](double *x) {
-                        simul_mixture_mult_normal(x, K, p, mu, T, static_cast<int>(d), work.data());
-                    });
-                },
-                py::arg("probs"), py::arg("means"), py::arg("factors"), py::arg("size") = none,
-                "Mixture of K multivariate normals (simul_mixture_mult_normal).");
+                const int K = static_cast<int>(probs.size());
+                const Reals means = real_array(means_, "means", 2);
+                const Reals factors = real_array(factors_, "factors", 3);
+                const py::ssize_t d = means.shape(1);
+                if (means.shape(0) != K || factors.shape(0) != K || factors.shape(1) != d ||
+                    factors.shape(2) != d)
+                    fail("means must be K x d and factors K x d x d, K = len(probs)");
+                if (d < 1)
+                    fail("the dimension must be at least 1");
+                // The library offsets the chosen component in int arithmetic.
+                if ((K - 1) * d * d > INT_MAX)
+                    fail("factors is too large");
+                std::vector<double> work(d);
+                const double *p = probs.data(), *mu = means.data(), *T = factors.data();
+                return blocks(size, {d}, [&](double *x) {
+                    simul_mixture_mult_normal(x, K, p, mu, T, static_cast<int>(d), work.data());
+                });
+            },
+            py::arg("probs"), py::arg("means"), py::arg("factors"), py::arg("size") = none,
+            "Mixture of K multivariate normals (simul_mixture_mult_normal).");
     if (linked(simul_uniform_direction))
         m.def(
             "uniform_direction",
             [](long long d_, py::object size) {
                 const int d = non_negative_int(d_, "d");
-                    return vectors(size, d, [=](double *x) { simul_uniform_direction(x, d); });
-                },
-                py::arg("d"), py::arg("size") = none,
-                "Uniform directions on the unit sphere in d dimensions (simul_uniform_direction).");
+                return blocks(size, {d}, [=](double *x) { simul_uniform_direction(x, d); });
+            },
+            py::arg("d"), py::arg("size") = none,
+            "Uniform directions on the unit sphere in d dimensions (simul_uniform_direction).");
     if (linked(simul_chol_wishart))
         m.def(
             "wishart_factor",
-            [](py::object scale_, double nu, const std::string &uplo) {
+            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
                 const Reals scale = square_matrix(scale_, "scale_factor");
-                    const int selector = triangle_selector(uplo);
-                    const int n = static_cast<int>(scale.shape(0));
-                    py::array_t<double> factor = square(n);
-                    simul_chol_wishart(factor.mutable_data(), scale.data(), n, selector,
-                                       degrees_of_freedom(nu));
-                    return factor;
-                },
-                py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L",
-                "Lower Wishart factor C = T B (simul_chol_wishart).");
+                const int selector = triangle_selector(uplo);
+                const int n = static_cast<int>(scale.shape(0));
+                nu = degrees_of_freedom(nu);
+                const double *S = scale.data();
+                return blocks(size, {n, n}, [&](double *factor) {
+                    simul_chol_wishart(factor, S, n, selector, nu);
+                });
+            },
+            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
+            "Lower Wishart factors C = T B (simul_chol_wishart).");
     if (linked(simul_wishart))
         m.def(
             "wishart",
-            [](py::object scale_, double nu, const std::string &uplo) {
+            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
                 const Reals scale = square_matrix(scale_, "scale_factor");
-                    const int selector = triangle_selector(uplo);
-                    const int n = static_cast<int>(scale.shape(0));
-                    py::array_t<double> out = square(n), factor = square(n);
-                    simul_wishart(out.mutable_data(), factor.mutable_data(), scale.data(), n, selector,
-                                  degrees_of_freedom(nu));
-                    return py::make_tuple(out, factor);
-                },
-                py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L",
-                "(W, C): the lower triangle of a Wishart matrix W = C C' and its factor (simul_wishart).");
+                const int selector = triangle_selector(uplo);
+                const int n = static_cast<int>(scale.shape(0));
+                nu = degrees_of_freedom(nu);
+                const double *S = scale.data();
+                return matrix_pairs(size, n, [&](double *out, double *factor) {
+                    simul_wishart(out, factor, S, n, selector, nu);
+                });
+            },
+            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
+            "(W, C): Wishart matrices W = C C' (lower triangle, zeros above) and their factors C "
+            "(simul_wishart).");
     if (linked(simul_invwishart))
         m.def(
             "inverse_wishart",
-            [](py::object scale_, double nu, const std::string &uplo) {
+            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
                 const Reals scale = square_matrix(scale_, "scale_factor");
-                    const int selector = triangle_selector(uplo);
-                    const int n = static_cast<int>(scale.shape(0));
-                    py::array_t<double> out = square(n), factor = square(n);
-                    simul_invwishart(out.mutable_data(), factor.mutable_data(), scale.data(), n, selector,
-                                     degrees_of_freedom(nu));
-                    return py::make_tuple(out, factor);
-                },
-                py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L",
-                "(M, F): the lower triangle of an inverse Wishart matrix M and its lower Cholesky "
-                "factor F (simul_invwishart).");
+                const int selector = triangle_selector(uplo);
+                const int n = static_cast<int>(scale.shape(0));
+                nu = degrees_of_freedom(nu);
+                const double *S = scale.data();
+                return matrix_pairs(size, n, [&](double *out, double *factor) {
+                    simul_invwishart(out, factor, S, n, selector, nu);
+                });
+            },
+            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
+            "(M, F): inverse Wishart matrices M (lower triangle, zeros above) and their lower "
+            "Cholesky factors F (simul_invwishart).");
 }

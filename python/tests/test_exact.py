@@ -199,7 +199,8 @@ STRUCTURED_CASES = [
            repeated(10, lambda s=scale, u=uplo: variates.wishart_factor(s, 4.5, uplo=u)),
            c_repeated(10, lambda s=scale, u=uplo: c_matrices("simul_chol_wishart", s, u, 4.5, 1)[0]))
       for uplo, scale in (("L", SCALE_LOWER), ("U", SCALE_UPPER))),
-    Case("wishart", ("simul_wishart",), repeated(10, lambda: variates.wishart(SCALE_LOWER, 5.0)),
+    Case("wishart", ("simul_wishart",),
+         lambda: np.stack([m.reshape(10, 3, 3) for m in variates.wishart(SCALE_LOWER, 5.0, size=(2, 5))], axis=1),
          c_repeated(10, lambda: c_matrices("simul_wishart", SCALE_LOWER, "L", 5.0, 2))),
     Case("inverse_wishart", ("simul_invwishart",),
          repeated(10, lambda: variates.inverse_wishart(SCALE_UPPER, 6.0, uplo="U")),
