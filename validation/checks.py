@@ -228,9 +228,15 @@ def permutation_code(rows):
 
 
 def subset_code(rows, N):
-    """The index of each sorted n-subset of 1..N among all n-subsets."""
-    index = {subset: i for i, subset in enumerate(itertools.combinations(range(1, N + 1), rows.shape[1]))}
-    return np.array([index[tuple(sorted(row))] for row in rows.tolist()])
+    """The index of each n-subset of 1..N (in any order) among all n-subsets;
+    -1 for rows that are no such subset."""
+    table = np.full(2 ** N, -1)
+    for i, subset in enumerate(itertools.combinations(range(N), rows.shape[1])):
+        table[sum(1 << j for j in subset)] = i
+    rows = np.asarray(rows, dtype=np.int64)
+    if rows.min() < 1 or rows.max() > N:
+        return np.full(rows.shape[0], -1)
+    return table[np.bitwise_or.reduce(1 << (rows - 1), axis=1)]
 
 
 # ---- Moments: z-tests of means and covariances ----
