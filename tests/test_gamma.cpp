@@ -156,8 +156,18 @@ TEST_F(Gamma, InfiniteShapeAcceptsOnlyBySqueeze)
 {
     // c = 0 and d infinite: the log test compares with a NaN and must
     // reject; the second trial's squeeze accepts.
-    RandScript script{kRandX, kRandY, kNearOne, kHalf};
-    EXPECT_EQ(gammarng(kInf, 5.0), kInf);
+    {
+        RandScript script{kRandX, kRandY, kNearOne, kHalf};
+        EXPECT_EQ(gammarng(kInf, 5.0), kInf);
+    }
+    // With z = kZ2 the squeeze bound is 0.885359 and u = 0.885532 just fails
+    // it (a coefficient of 0.033 would accept): the next trial needs a pair.
+    {
+        RandScript script{kRandX, kRandY};
+        normalrng();  // leaves kZ2 held
+    }
+    RandScript script{1901665836, kRandX, kRandY, kHalf};
+    EXPECT_EQ(gammarng(kInf, 1.0), kInf);
 }
 
 TEST_F(Gamma, TinyShapeUnderflowsToExactlyZero)
