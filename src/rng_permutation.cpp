@@ -9,7 +9,8 @@
 void simul_permutation(int *a, int n)
 {
     // The last position takes whatever is left, so n - 1 uniforms suffice.
-    for (int t = 0; t < n - 1; ++t) {
+    // t + 1 < n, not t < n - 1, which overflows for n = INT_MIN.
+    for (int t = 0; t + 1 < n; ++t) {
         const int remaining = n - t;
         const double u = variates_internal::draw_uniform();
         const int offset = static_cast<int>(std::floor(static_cast<double>(remaining) * u));
