@@ -20,7 +20,11 @@ namespace {
 
 constexpr int kUnwritten = -77;
 
-std::vector<int> sample(void (*sampler)(int *, int, int), int N, int n, int capacity)
+using Sampler = void (*)(int *, int, int);
+const Sampler kOrdered = simul_indices_ordered_sample_no_replacement;
+const Sampler kReservoir = simul_indices_sample_no_replacement;
+
+std::vector<int> sample(Sampler sampler, int N, int n, int capacity)
 {
     std::vector<int> out(capacity, kUnwritten);
     sampler(out.data(), N, n);
@@ -29,39 +33,65 @@ std::vector<int> sample(void (*sampler)(int *, int, int), int N, int n, int capa
 
 }  // namespace
 
-struct OrderedCase {
+struct ScriptedCase {
     const char *name;
+    Sampler sampler;
     int N, n;
     std::vector<int> rand_values;
     std::vector<int> expected;
 };
 
-void PrintTo(const OrderedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
 
-class OrderedSample : public testing::TestWithParam<OrderedCase> {};
+class ScriptedSample : public testing::TestWithParam<ScriptedCase> {};
 
-TEST_P(OrderedSample, SkipsAsTheRunningQuotientSays)
+TEST_P(ScriptedSample, TakesTheIndicesTheUniformsSelect)
 {
-    const OrderedCase &c = GetParam();
+    const ScriptedCase &c = GetParam();
     RandScript script(c.rand_values);
-    EXPECT_EQ(sample(simul_indices_ordered_sample_no_replacement, c.N, c.n, c.n), c.expected);
+    EXPECT_EQ(sample(c.sampler, c.N, c.n, c.n), c.expected);
+}
+
+std::string case_name(const testing::TestParamInfo<ScriptedCase> &info)
+{
+    return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OrderedSample,
+    Ordered, ScriptedSample,
     testing::Values(
         // r = 4, q = 2: 0.5 > 0.25 skips index 1, 1/6 does not; then q/r = 1/2.
-        OrderedCase{"SkipOneThenTakeNext", 4, 2, {rand_for(0.25), rand_for(0.75)}, {2, 3}},
+        ScriptedCase{"SkipOneThenTakeNext", kOrdered, 4, 2,
+                     {rand_for(0.25), rand_for(0.75)}, {2, 3}},
         // q/r = 1/2 > 0.25 skips, then (1/2 * 0) / 1 = 0 ends the loop.
-        OrderedCase{"SkipToTheLast", 4, 2, {rand_for(0.25), rand_for(0.25)}, {2, 4}},
+        ScriptedCase{"SkipToTheLast", kOrdered, 4, 2, {rand_for(0.25), rand_for(0.25)}, {2, 4}},
         // quot == u is no skip.
-        OrderedCase{"QuotientEqualToUTakes", 4, 2, {rand_for(0.5), rand_for(0.75)}, {1, 2}},
-        OrderedCase{"WholePopulation", 5, 5, {1, 99, 1 << 30, 12345, INT_MAX}, {1, 2, 3, 4, 5}},
-        OrderedCase{"SmallestUniformSkipsAll", 6, 1, {1}, {6}},
+        ScriptedCase{"QuotientEqualToUTakes", kOrdered, 4, 2,
+                     {rand_for(0.5), rand_for(0.75)}, {1, 2}},
+        ScriptedCase{"WholePopulation", kOrdered, 5, 5,
+                     {1, 99, 1 << 30, 12345, INT_MAX}, {1, 2, 3, 4, 5}},
+        ScriptedCase{"SmallestUniformSkipsAll", kOrdered, 6, 1, {1}, {6}},
         // Exactly 7/14 = 1/2 would take index 7; multiplying before dividing
         // rounds quot above 1/2 at the sixth skip and takes index 8.
-        OrderedCase{"MultipliesBeforeDividing", 14, 1, {rand_for(0.5)}, {8}}),
-    [](const testing::TestParamInfo<OrderedCase> &info) { return info.param.name; });
+        ScriptedCase{"MultipliesBeforeDividing", kOrdered, 14, 1, {rand_for(0.5)}, {8}}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Reservoir, ScriptedSample,
+    testing::Values(
+        // i = 3: floor(1.5) + 1 = 2; i = 4: floor(1) + 1 = 2.
+        ScriptedCase{"BothReplaceSlotTwo", kReservoir, 4, 2,
+                     {rand_for(0.5), rand_for(0.25)}, {1, 4}},
+        // i = 3: floor(2.25) + 1 = 3 keeps; i = 4: floor(0.5) + 1 = 1.
+        ScriptedCase{"KeepThenReplaceSlotOne", kReservoir, 4, 2,
+                     {rand_for(0.75), rand_for(0.125)}, {4, 2}},
+        // i = 4: floor(4 * 0.5) + 1 = 3 is just out of the reservoir.
+        ScriptedCase{"SlotJustPastTheEnd", kReservoir, 4, 2,
+                     {rand_for(0.75), rand_for(0.5)}, {1, 2}},
+        ScriptedCase{"SlotJustInside", kReservoir, 4, 2,
+                     {rand_for(0.75), rand_for(0.5) - 1}, {1, 4}},
+        ScriptedCase{"WholePopulationDrawsNothing", kReservoir, 5, 5, {}, {1, 2, 3, 4, 5}}),
+    case_name);
 
 TEST(OrderedSample, IsStrictlyIncreasingWithinThePopulation)
 {
@@ -70,7 +100,7 @@ TEST(OrderedSample, IsStrictlyIncreasingWithinThePopulation)
         const int N = 1 + trial % 37, n = trial % (N + 1);
         DrawCount drawn;
         const std::vector<int> out =
-            sample(simul_indices_ordered_sample_no_replacement, N, n, n + 1);
+            sample(kOrdered, N, n, n + 1);
         EXPECT_EQ(drawn(), n);
         for (int k = 0; k < n; ++k) {
             EXPECT_GE(out[k], k == 0 ? 1 : out[k - 1] + 1) << "N=" << N << " n=" << n;
@@ -84,47 +114,16 @@ TEST(OrderedSample, EmptyOrNegativeSampleWritesAndDrawsNothing)
 {
     for (int n : {0, -3}) {
         RandScript nothing{};
-        EXPECT_EQ(sample(simul_indices_ordered_sample_no_replacement, 5, n, 1),
+        EXPECT_EQ(sample(kOrdered, 5, n, 1),
                   std::vector<int>{kUnwritten});
     }
 }
-
-struct ReservoirCase {
-    const char *name;
-    int N, n;
-    std::vector<int> rand_values;
-    std::vector<int> expected;
-};
-
-void PrintTo(const ReservoirCase &c, std::ostream *os) { *os << c.name; }
-
-class ReservoirSample : public testing::TestWithParam<ReservoirCase> {};
-
-TEST_P(ReservoirSample, ReplacesSlotFloorOfIUPlusOne)
-{
-    const ReservoirCase &c = GetParam();
-    RandScript script(c.rand_values);
-    EXPECT_EQ(sample(simul_indices_sample_no_replacement, c.N, c.n, c.n), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReservoirSample,
-    testing::Values(
-        // i = 3: floor(1.5) + 1 = 2; i = 4: floor(1) + 1 = 2.
-        ReservoirCase{"BothReplaceSlotTwo", 4, 2, {rand_for(0.5), rand_for(0.25)}, {1, 4}},
-        // i = 3: floor(2.25) + 1 = 3 keeps; i = 4: floor(0.5) + 1 = 1.
-        ReservoirCase{"KeepThenReplaceSlotOne", 4, 2, {rand_for(0.75), rand_for(0.125)}, {4, 2}},
-        // i = 4: floor(4 * 0.5) + 1 = 3 is just out of the reservoir.
-        ReservoirCase{"SlotJustPastTheEnd", 4, 2, {rand_for(0.75), rand_for(0.5)}, {1, 2}},
-        ReservoirCase{"SlotJustInside", 4, 2, {rand_for(0.75), rand_for(0.5) - 1}, {1, 4}},
-        ReservoirCase{"WholePopulationDrawsNothing", 5, 5, {}, {1, 2, 3, 4, 5}}),
-    [](const testing::TestParamInfo<ReservoirCase> &info) { return info.param.name; });
 
 TEST(ReservoirSample, EmptySampleStillDrawsForEveryIndex)
 {
     setseedrng(3);
     DrawCount drawn;
-    EXPECT_EQ(sample(simul_indices_sample_no_replacement, 9, 0, 1), std::vector<int>{kUnwritten});
+    EXPECT_EQ(sample(kReservoir, 9, 0, 1), std::vector<int>{kUnwritten});
     EXPECT_EQ(drawn(), 9);
 }
 
@@ -133,7 +132,7 @@ TEST(ReservoirSample, HoldsDistinctIndicesOfThePopulation)
     setseedrng(11);
     const int N = 50, n = 12;
     DrawCount drawn;
-    std::vector<int> out = sample(simul_indices_sample_no_replacement, N, n, n);
+    std::vector<int> out = sample(kReservoir, N, n, n);
     EXPECT_EQ(drawn(), N - n);
     std::vector<bool> seen(N + 1, false);
     for (int index : out) {
@@ -179,7 +178,7 @@ std::string read_all(int fd)
 
 struct MisuseCase {
     const char *name;
-    void (*sampler)(int *, int, int);
+    Sampler sampler;
     int N, n;
     const char *text;
 };
@@ -216,12 +215,12 @@ TEST_P(SampleLargerThanPopulation, PrintsItsTextThroughAPipeAndAborts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleLargerThanPopulation,
     testing::Values(
-        MisuseCase{"Ordered", simul_indices_ordered_sample_no_replacement, 3, 4,
+        MisuseCase{"Ordered", kOrdered, 3, 4,
                    "ERROR::quab::orswrrng"},
-        MisuseCase{"OrderedEmptyPopulation", simul_indices_ordered_sample_no_replacement, 0, 1,
+        MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1,
                    "ERROR::quab::orswrrng"},
-        MisuseCase{"Reservoir", simul_indices_sample_no_replacement, 3, 4,
+        MisuseCase{"Reservoir", kReservoir, 3, 4,
                    "ERROR::ReservoirSampling"},
-        MisuseCase{"ReservoirNegativePopulation", simul_indices_sample_no_replacement, -2, 0,
+        MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0,
                    "ERROR::ReservoirSampling"}),
     [](const testing::TestParamInfo<MisuseCase> &info) { return info.param.name; });
