@@ -99,8 +99,7 @@ TEST(OrderedSample, IsStrictlyIncreasingWithinThePopulation)
     for (int trial = 0; trial < 200; ++trial) {
         const int N = 1 + trial % 37, n = trial % (N + 1);
         DrawCount drawn;
-        const std::vector<int> out =
-            sample(kOrdered, N, n, n + 1);
+        const std::vector<int> out = sample(kOrdered, N, n, n + 1);
         EXPECT_EQ(drawn(), n);
         for (int k = 0; k < n; ++k) {
             EXPECT_GE(out[k], k == 0 ? 1 : out[k - 1] + 1) << "N=" << N << " n=" << n;
@@ -114,8 +113,7 @@ TEST(OrderedSample, EmptyOrNegativeSampleWritesAndDrawsNothing)
 {
     for (int n : {0, -3}) {
         RandScript nothing{};
-        EXPECT_EQ(sample(kOrdered, 5, n, 1),
-                  std::vector<int>{kUnwritten});
+        EXPECT_EQ(sample(kOrdered, 5, n, 1), std::vector<int>{kUnwritten});
     }
 }
 
@@ -215,12 +213,8 @@ TEST_P(SampleLargerThanPopulation, PrintsItsTextThroughAPipeAndAborts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleLargerThanPopulation,
     testing::Values(
-        MisuseCase{"Ordered", kOrdered, 3, 4,
-                   "ERROR::quab::orswrrng"},
-        MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1,
-                   "ERROR::quab::orswrrng"},
-        MisuseCase{"Reservoir", kReservoir, 3, 4,
-                   "ERROR::ReservoirSampling"},
-        MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0,
-                   "ERROR::ReservoirSampling"}),
+        MisuseCase{"Ordered", kOrdered, 3, 4, "ERROR::quab::orswrrng"},
+        MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1, "ERROR::quab::orswrrng"},
+        MisuseCase{"Reservoir", kReservoir, 3, 4, "ERROR::ReservoirSampling"},
+        MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0, "ERROR::ReservoirSampling"}),
     [](const testing::TestParamInfo<MisuseCase> &info) { return info.param.name; });

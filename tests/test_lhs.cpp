@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "scripted_rand.h"
@@ -73,8 +75,8 @@ class LatinHypercubeBoth : public testing::TestWithParam<Generator> {};
 
 TEST_P(LatinHypercubeBoth, AddsUSubtractsOneThenDividesByN)
 {
-    // Strata stay 1, 2, 3. The values differ in the last bit from
-    // (s - 1) / n + u / n or (s + u) / n - 1 / n.
+    // Strata stay 1, 2, 3. Each value differs in the last bit from
+    // (s + u) / n - 1 / n, the third also from (s - 1) / n + u / n.
     RandScript script{rand_for(0.125), rand_for(0.25), 1234567891, 2000000000, 1234567891};
     const Design design = GetParam().run(3, 1);
     EXPECT_EQ(design.X, (std::vector<double>{0x1.8875646555555p-3, 0x1.499cc55555555p-1,
@@ -114,6 +116,12 @@ TEST_P(LatinHypercubeBoth, EveryStratumOnceInEveryDimension)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Generators, LatinHypercubeBoth,
+                         testing::Values(kOneDimensionAtATime, kAllPermutationsFirst),
+                         [](const testing::TestParamInfo<Generator> &info) {
+                             return info.param.name;
+                         });
+
 struct EmptyCase {
     const char *name;
     int n, d;
@@ -145,12 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
-
-INSTANTIATE_TEST_SUITE_P(Generators, LatinHypercubeBoth,
-                         testing::Values(kOneDimensionAtATime, kAllPermutationsFirst),
-                         [](const testing::TestParamInfo<Generator> &info) {
-                             return info.param.name;
-                         });
 
 TEST(LatinHypercube, OneDimensionGivesTheSameDesignFromBoth)
 {
