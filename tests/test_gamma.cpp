@@ -48,6 +48,13 @@ double mt_variate(double a, double z)
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
+// The same uniform stream from an empty pair cache, so two runs draw alike.
+void restart(int seed)
+{
+    scripted::empty_pair_cache();
+    setseedrng(seed);
+}
+
 }  // namespace
 
 class Gamma : public testing::Test {
@@ -216,30 +223,23 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidGammaCase{"BothInvalid", -1.0, 0.0}),
     [](const testing::TestParamInfo<InvalidGammaCase> &info) { return info.param.name; });
 
-class GammaByShape : public testing::TestWithParam<double> {
-protected:
-    void SetUp() override { scripted::empty_pair_cache(); }
-};
+class GammaByShape : public testing::TestWithParam<double> {};
 
 TEST_P(GammaByShape, ScalesExactlyAsTheReciprocalOfTheRate)
 {
-    const double shape = GetParam();
-    setseedrng(31);
-    const double unit = gammarng(shape, 1.0);
-    scripted::empty_pair_cache();
-    setseedrng(31);
-    EXPECT_EQ(gammarng(shape, 3.0), unit / 3.0);
-    EXPECT_EQ(gammarng(shape, kInf), 0.0);
+    restart(31);
+    const double unit = gammarng(GetParam(), 1.0);
+    restart(31);
+    EXPECT_EQ(gammarng(GetParam(), 3.0), unit / 3.0);
+    EXPECT_EQ(gammarng(GetParam(), kInf), 0.0);
 }
 
 TEST_P(GammaByShape, InverseIsTheReciprocalOfTheGammaVariate)
 {
-    const double shape = GetParam();
-    setseedrng(47);
-    const double gamma = gammarng(shape, 2.5);
-    scripted::empty_pair_cache();
-    setseedrng(47);
-    EXPECT_EQ(invgammarng(shape, 2.5), 1.0 / gamma);
+    restart(47);
+    const double gamma = gammarng(GetParam(), 2.5);
+    restart(47);
+    EXPECT_EQ(invgammarng(GetParam(), 2.5), 1.0 / gamma);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GammaByShape, testing::Values(0.01, 0.5, 1.0, 1.5, 30.0, 1e300));
@@ -265,15 +265,13 @@ TEST_P(ValueForm, MatchesItsSimulForm)
 {
     const ValueFormCase &c = GetParam();
     for (int seed : {1, 2, 3}) {
-        scripted::empty_pair_cache();
-        setseedrng(seed);
+        restart(seed);
         DrawCount simul_drawn;
         const double simul_value = c.simul();
         const long simul_draws = simul_drawn();
         const double next_normal = normalrng();
 
-        scripted::empty_pair_cache();
-        setseedrng(seed);
+        restart(seed);
         DrawCount value_drawn;
         EXPECT_EQ(bits(c.value()), bits(simul_value)) << "seed " << seed;
         EXPECT_EQ(value_drawn(), simul_draws) << "seed " << seed;
