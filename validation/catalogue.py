@@ -8,7 +8,8 @@ from scipy import linalg, special, stats
 import variates
 from checks import (
     Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
-    integer_check, ks_draws, ks_result, moment_draws, outcome_check, permutation_code, seed_for,
+    integer_check, ks_draws, ks_result, moment_draws, one_percent_more, outcome_check,
+    permutation_code, seed_for,
     subset_code, zscore_result,
 )
 
@@ -32,7 +33,7 @@ add(continuous("continuous_uniform(-2, 6)", ("continuous_uniform",), "a wrong sc
 for a, b in ((1, 6), (-3, 3)):
     add(integer_check(f"discrete_uniform({a}, {b})", ("discrete_uniform",),
                       "a missing or over-weighted end value (floor and width of a..b)",
-                      stats.randint(a, b + 1), stats.randint(a, b + 1), sized("discrete_uniform", a, b)))
+                      stats.randint(a, b + 1), None, sized("discrete_uniform", a, b)))
 
 # ---- Normal ----
 add(continuous("standard_normal", ("standard_normal",),
@@ -83,9 +84,20 @@ for a, b in ((0.5, 0.5), (2.0, 5.0), (0.3, 4.0), (20.0, 20.0)):
                    stats.beta(a, b), sized("beta", a, b)))
 add(continuous("generalised_beta(2, 3, -1, 4)", ("generalised_beta",), "a wrong map of B onto [lower, upper]",
                stats.beta(2.0, 3.0, loc=-1.0, scale=5.0), sized("generalised_beta", 2.0, 3.0, -1.0, 4.0)))
+# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
+# r[i-31] (mod 2^32): variates built from many consecutive numbers inherit
+# that dependence. 50 squared normals span about 127 of them, and their sum
+# comes out with a variance about 0.4% high, which 1.5 million draws show.
+RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
+             "generator (lags 3 and 31), and a variate made of ~100 or more consecutive numbers "
+             "inherits their dependence (polar normals built in NumPy from the same rand() stream "
+             "fail alike, from NumPy's own uniforms pass)")
 for k in (1, 4, 50):
-    add(continuous(f"chi_squared({k})", ("chi_squared",), "a wrong number of squared normals summed",
-                   stats.chi2(k), sized("chi_squared", k)))
+    check = continuous(f"chi_squared({k})", ("chi_squared",), "a wrong number of squared normals summed",
+                       stats.chi2(k), sized("chi_squared", k))
+    if k == 50:
+        check.known_fault = RAND_LAGS
+    add(check)
 for rate in (1.0, 0.25):
     add(continuous(f"exponential(rate {rate})", ("exponential",), "the rate taken as a scale",
                    stats.expon(scale=1 / rate), sized("exponential", rate)))
@@ -98,9 +110,7 @@ add(continuous("cauchy(1, 3)", ("cauchy",), "swapped location and scale", stats.
 # ---- Discrete ----
 def categorical(name, probs, law, guards):
     law = np.asarray(law, dtype=float)
-    error = law.copy()
-    error[np.argmax(law)] *= 1.01
-    error /= error.sum()
+    error = one_percent_more(law, np.argmax(law))
     positive = law > 0
     support = np.arange(1, law.size + 1)
     add(counts_check(name, ("discrete",), guards, support[positive], law[positive],

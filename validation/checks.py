@@ -59,6 +59,7 @@ class Check:
     needs: tuple  # the Python functions it calls
     guards: str
     run: Callable[[], Result]
+    known_fault: str = ""  # why the check fails where the fault is not the generator's
 
     def available(self):
         return all(hasattr(variates, name) for name in self.needs)
@@ -186,16 +187,25 @@ def counts_check(name, needs, guards, support, p0, p1, draw):
     return Check(name, needs, guards, run)
 
 
+def one_percent_more(p, cell=0):
+    """p with one cell's probability 1% higher, renormalised."""
+    p = np.array(p, dtype=float)
+    p[cell] *= 1.01
+    return p / p.sum()
+
+
 def integer_law(dist, error):
-    """Support, probabilities, and the probabilities under the 1% error, for
-    a SciPy discrete distribution; the far tails are folded into the ends."""
+    """Support, probabilities, and the probabilities under the 1% error
+    (error a distribution, or None for one cell 1% more likely), for a SciPy
+    discrete distribution; the far tails are folded into the ends."""
     lo, hi = int(dist.ppf(1e-10)), int(dist.isf(1e-10))
     support = np.arange(lo, hi + 1)
     def probs(d):
         p = d.pmf(support)
         p[0], p[-1] = d.cdf(lo), d.sf(hi - 1)
         return p
-    return support, probs(dist), probs(error)
+    p0 = probs(dist)
+    return support, p0, one_percent_more(p0) if error is None else probs(error)
 
 
 def fold_tails(values, support):
@@ -210,10 +220,8 @@ def integer_check(name, needs, guards, dist, error, draw):
 def outcome_check(name, needs, guards, outcomes, draw_codes):
     """Uniformity over `outcomes` equally likely codes."""
     p0 = np.full(outcomes, 1.0 / outcomes)
-    p1 = p0.copy()
-    p1[0] *= 1.05
-    p1 /= p1.sum()
-    return counts_check(name, needs, guards, np.arange(outcomes), p0, p1, draw_codes)
+    p1 = np.append(p0[0] * 1.05, p0[1:])
+    return counts_check(name, needs, guards, np.arange(outcomes), p0, p1 / p1.sum(), draw_codes)
 
 
 def permutation_code(rows):

@@ -103,10 +103,13 @@ def c_repeated(count, draw):
     return lambda: np.stack([draw() for _ in range(count)])
 
 
-def c_shuffles():
+def c_shuffles(afresh=False):
+    """20 shuffles of 1..10, each of the last result or each afresh."""
     a = np.arange(1, 11, dtype=np.int32)
     rows = []
     for _ in range(20):
+        if afresh:
+            a = np.arange(1, 11, dtype=np.int32)
         c_function("simul_permutation")(buffer(a), a.size)
         rows.append(a.copy())
     return np.stack(rows)
@@ -165,7 +168,7 @@ def c_matrices(name, scale, uplo, nu, outputs):
 STRUCTURED_CASES = [
     Case("shuffle", ("simul_permutation",), python_shuffles, c_shuffles),
     Case("permutation", ("simul_permutation",),
-         repeated(20, lambda: variates.permutation(np.arange(1, 11))), c_shuffles),
+         repeated(20, lambda: variates.permutation(np.arange(1, 11))), lambda: c_shuffles(afresh=True)),
     Case("sample-ordered", ("simul_indices_ordered_sample_no_replacement",),
          repeated(30, lambda: variates.sample(20, 6)),
          c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6))),
