@@ -84,20 +84,9 @@ for a, b in ((0.5, 0.5), (2.0, 5.0), (0.3, 4.0), (20.0, 20.0)):
                    stats.beta(a, b), sized("beta", a, b)))
 add(continuous("generalised_beta(2, 3, -1, 4)", ("generalised_beta",), "a wrong map of B onto [lower, upper]",
                stats.beta(2.0, 3.0, loc=-1.0, scale=5.0), sized("generalised_beta", 2.0, 3.0, -1.0, 4.0)))
-# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
-# r[i-31] (mod 2^32): variates built from many consecutive numbers inherit
-# that dependence. 50 squared normals span about 127 of them, and their sum
-# comes out with a variance about 0.4% high, which 1.5 million draws show.
-RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
-             "generator (lags 3 and 31), and a variate made of ~100 or more consecutive numbers "
-             "inherits their dependence (polar normals built in NumPy from the same rand() stream "
-             "fail alike, from NumPy's own uniforms pass)")
 for k in (1, 4, 50):
-    check = continuous(f"chi_squared({k})", ("chi_squared",), "a wrong number of squared normals summed",
-                       stats.chi2(k), sized("chi_squared", k))
-    if k == 50:
-        check.known_fault = RAND_LAGS
-    add(check)
+    add(continuous(f"chi_squared({k})", ("chi_squared",), "a wrong number of squared normals summed",
+                   stats.chi2(k), sized("chi_squared", k)))
 for rate in (1.0, 0.25):
     add(continuous(f"exponential(rate {rate})", ("exponential",), "the rate taken as a scale",
                    stats.expon(scale=1 / rate), sized("exponential", rate)))
@@ -434,3 +423,20 @@ def inverse_wishart_check(nu):
 
 
 add(inverse_wishart_check(20.0))
+
+
+# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
+# r[i-31] (mod 2^32), and variates built from nearby numbers of its stream
+# inherit that dependence, which millions of draws show:
+# - 50 squared normals span about 127 numbers; their sum comes out with a
+#   variance about 0.4% high (polar normals built in NumPy from the same
+#   rand() stream fail alike, from NumPy's own uniforms they pass);
+# - the two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn
+#   from distant parts of the same stream, or as the two gammarng calls made
+#   from Python one after the other, the first passes and the second fails.
+RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
+             "generator (lags 3 and 31), and a variate made from nearby numbers of its stream "
+             "inherits their dependence")
+for check in CHECKS:
+    if check.name in ("chi_squared(50)", "beta(0.3, 4.0)"):
+        check.known_fault = RAND_LAGS

@@ -11,7 +11,7 @@ the same distribution with its scale 1% off or its location moved by 1% of
 its scale; a discrete check enough for the chi-square test to reject a 1%
 error in the parameter that sets its location (p or the mean) or in one
 category's probability; a moment check enough for a 1% error in a mean or a
-covariance. Checks of arrangements (permutations, subsets, designs) have no
+covariance. No check draws fewer than MIN_DRAWS. Checks of arrangements (permutations, subsets, designs) have no
 location or scale: they are sized to catch a 5% excess of any one outcome.
 """
 
@@ -29,7 +29,12 @@ import variates
 ALPHA = 1e-3  # the rate at which a correct generator would fail one check
 POWER_Z = stats.norm.isf(0.1)  # a 1% error is caught with probability 0.9
 KS_CRITICAL = math.sqrt(-math.log(ALPHA / 2) / 2)  # asymptotic, two-sided
+MIN_DRAWS = 200_000  # where a 1% error shows with fewer, the other errors still get a fair chance
 MAX_DRAWS = 4_000_000
+
+
+def bounded(draws):
+    return int(min(MAX_DRAWS, max(MIN_DRAWS, draws)))
 
 
 @dataclass
@@ -76,16 +81,25 @@ def bonferroni(p_values):
 
 # ---- Sample sizes ----
 
+def location_and_scale(dist):
+    """The location and scale parameters of a SciPy distribution (0 and 1
+    for one that takes none)."""
+    if hasattr(dist, "dist"):  # frozen
+        _, location, scale = dist.dist._parse_args(*dist.args, **dist.kwds)
+        return location, scale
+    return 0.0, 1.0
+
+
 def ks_draws(dist):
-    """Draws for the KS test to catch a 1% scale or location error of dist."""
+    """Draws for the KS test to catch dist with its scale parameter 1% off,
+    or its location parameter moved by 1% of the scale."""
     q = np.linspace(1e-4, 1 - 1e-4, 2001)
     x = dist.ppf(q)
-    median = dist.ppf(0.5)
-    spread = (dist.ppf(0.75) - dist.ppf(0.25)) / 1.349  # the sd for a normal
-    scale_gap = np.max(np.abs(dist.cdf(median + (x - median) / 1.01) - q))
-    location_gap = np.max(np.abs(dist.cdf(x - 0.01 * spread) - q))
+    location, scale = location_and_scale(dist)
+    scale_gap = np.max(np.abs(dist.cdf(location + (x - location) / 1.01) - q))
+    location_gap = np.max(np.abs(dist.cdf(x - 0.01 * scale) - q))
     gap = min(scale_gap, location_gap)
-    return min(MAX_DRAWS, math.ceil(((KS_CRITICAL + POWER_Z) / gap) ** 2))
+    return bounded(math.ceil(((KS_CRITICAL + POWER_Z) / gap) ** 2))
 
 
 def chi_square_draws(p0, p1):
@@ -94,14 +108,14 @@ def chi_square_draws(p0, p1):
     critical = stats.chi2.isf(ALPHA, df)
     noncentrality = optimize.brentq(lambda lam: stats.ncx2.sf(critical, df, lam) - 0.9, 1e-6, 1e6)
     per_draw = np.sum((np.asarray(p1) - p0) ** 2 / p0)
-    return min(MAX_DRAWS, math.ceil(noncentrality / per_draw))
+    return bounded(math.ceil(noncentrality / per_draw))
 
 
 def moment_draws(relative_sd, tests):
     """Draws for a z-test of a mean whose single-draw sd is relative_sd times
     the mean to catch a 1% error, with tests Bonferroni-combined z-tests."""
     z = stats.norm.isf(ALPHA / (2 * tests))
-    return min(MAX_DRAWS, math.ceil(((z + POWER_Z) * relative_sd / 0.01) ** 2))
+    return bounded(math.ceil(((z + POWER_Z) * relative_sd / 0.01) ** 2))
 
 
 # ---- Continuous: Kolmogorov-Smirnov ----
