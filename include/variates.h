@@ -148,24 +148,31 @@ VARIATES_API double cauchyrng(double location, double scale);
 
 /* Category 1..K from probs (K entries, neither normalised nor checked; the
  * last entry is never read) by a linear scan of running sums: moves on while
- * u >= sum. One uniform, also for K <= 1, which gives 1. */
+ * u >= sum, so a u equal to a sum goes to the next category and a NaN sum
+ * stops at the category that made it. One uniform, also for K <= 1, which
+ * gives 1 without reading probs. */
 VARIATES_API void simul_discrete_distr(int *out, const double *probs, int K);
 
 /* Value form of simul_discrete_distr. */
 VARIATES_API int discreterng(const double *probs, int K);
 
-/* Binomial(n, p) count in 0..n by sequential inversion: one uniform while
- * (1 - p)^n >= 2^-1022; larger n * p are served exactly by another method
- * (see the README). n <= 0 or p <= 0 or NaN p gives 0; p >= 1 gives n. */
+/* Binomial(n, p) count in 0..n. While (1 - p)^n >= 2^-1022: sequential
+ * inversion from 0 with one uniform, moving on while u > running sum (a tie
+ * stops). Beyond: BTPE rejection, two uniforms per trial (about 1.15 trials,
+ * 1.55 at worst), or, when n * (1 - p) < 30, inversion of the mirrored count
+ * with one uniform. n <= 0, p <= 0 or NaN p gives 0; p >= 1 gives n; each
+ * after one uniform. See the README for the rounding guard of the walk. */
 VARIATES_API void simul_binomial(int *out, int n, double p);
 
 /* Value form of simul_binomial. */
 VARIATES_API int binomialrng(int n, double p);
 
-/* Poisson(mean) count: inversion with one uniform below mean 5, the
- * multiplication method (count + 1 uniforms) from 5 up to about 708, an
- * exact rejection method beyond (see the README). mean <= 0 gives 0 after one
- * uniform; counts past INT_MAX saturate. */
+/* Poisson(mean) count. mean < 5: inversion, one uniform, moving on while
+ * u > running sum (a tie stops). 5 <= mean <= 1022 ln 2 (about 708.4): the
+ * multiplication method, count + 1 uniforms. Up to 2^32: PTRS rejection, two
+ * uniforms per trial (about 1.13 trials); counts past INT_MAX give INT_MAX.
+ * mean >= 2^32 (+infinity included): INT_MAX after one uniform. mean <= 0
+ * or NaN gives 0 after one uniform. */
 VARIATES_API void simul_poisson(int *out, double mean);
 
 /* Value form of simul_poisson. */
