@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "draw_kinds.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -124,8 +125,6 @@ TEST(BinomialInsideTheLimit, RoundingShortfallAtLargeNIsSpreadOverTheCounts)
     EXPECT_LE(count, 8);
 }
 
-enum class Draws { kOne, kTwoPerTrial };
-
 struct MendedCase {
     const char *name;
     int n;
@@ -144,12 +143,7 @@ TEST_P(BinomialBeyondTheLimit, EndsInRangeWithTheDocumentedDraws)
         const int count = binomialrng(c.n, c.p);
         ASSERT_GE(count, 0);
         ASSERT_LE(count, c.n);
-        if (c.draws == Draws::kOne) {
-            ASSERT_EQ(drawn(), 1);
-        } else {
-            ASSERT_GE(drawn(), 2);
-            ASSERT_EQ(drawn() % 2, 0);
-        }
+        ASSERT_TRUE(drew_as_documented(c.draws, drawn(), count));
     }
 }
 

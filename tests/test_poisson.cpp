@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw_kinds.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -72,8 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"InfiniteMean", INFINITY, {1}, INT_MAX}),
     [](const testing::TestParamInfo<ScriptedCase> &info) { return info.param.name; });
 
-enum class Draws { kOne, kCountPlusOne, kTwoPerTrial };
-
 struct DrawCase {
     const char *name;
     double mean;
@@ -90,18 +89,7 @@ TEST_P(PoissonDraws, EndInRangeWithTheDocumentedDraws)
         DrawCount drawn;
         const int count = poissonrng(c.mean);
         ASSERT_GE(count, 0);
-        switch (c.draws) {
-        case Draws::kOne:
-            ASSERT_EQ(drawn(), 1);
-            break;
-        case Draws::kCountPlusOne:
-            ASSERT_EQ(drawn(), count + 1L);
-            break;
-        case Draws::kTwoPerTrial:
-            ASSERT_GE(drawn(), 2);
-            ASSERT_EQ(drawn() % 2, 0);
-            break;
-        }
+        ASSERT_TRUE(drew_as_documented(c.draws, drawn(), count));
     }
 }
 
