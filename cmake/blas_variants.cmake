@@ -2,7 +2,8 @@
 # update-alternatives makes the system libblas.so.3 and liblapack.so.3:
 #   reference: Debian's reference BLAS (with CBLAS) and LAPACK, which live in
 #              the blas and lapack subdirectories of the multiarch library
-#              directory; the build-tree RPATH makes the loader take them;
+#              directory; CMake's build-tree RPATH names those directories,
+#              so the loader takes them before the system alternative;
 #   openblas:  libopenblas, which carries CBLAS and LAPACK in one library.
 include_guard(GLOBAL)
 
@@ -14,8 +15,8 @@ find_library(VARIATES_REFERENCE_LAPACK NAMES lapack
              PATH_SUFFIXES lib/${CMAKE_LIBRARY_ARCHITECTURE}/lapack NO_DEFAULT_PATH)
 find_library(VARIATES_OPENBLAS NAMES openblas)
 
-# Links `target` to one BLAS variant. The variant comes before the library's
-# own -llapack -lblas on the link line, so its symbols are the ones bound.
+# Links `target` to one BLAS variant ahead of the library's own -llapack
+# -lblas, so that its symbols are the ones the library binds to.
 function(variates_pin_blas target variant)
   if(variant STREQUAL "reference")
     if(NOT VARIATES_REFERENCE_BLAS OR NOT VARIATES_REFERENCE_LAPACK)
@@ -30,10 +31,9 @@ function(variates_pin_blas target variant)
   else()
     message(FATAL_ERROR "unknown BLAS variant ${variant}")
   endif()
-  target_link_libraries(${target} PRIVATE ${libraries})
-  foreach(library IN LISTS libraries)
-    get_filename_component(dir ${library} DIRECTORY)
-    list(APPEND rpath ${dir})
-  endforeach()
-  set_property(TARGET ${target} APPEND PROPERTY BUILD_RPATH ${rpath})
+  # Needed even where the toolchain links --as-needed: the program itself
+  # calls none of these, the library does, and a library dropped here would
+  # be loaded later from the system alternative.
+  target_link_libraries(${target} PRIVATE
+    -Wl,--push-state,--no-as-needed ${libraries} -Wl,--pop-state)
 endfunction()
