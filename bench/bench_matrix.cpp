@@ -34,28 +34,17 @@ void BM_MultNormal(benchmark::State &state)
     state.SetComplexityN(d);
 }
 
-// nu = n: n^2 normals and the n^3 products.
-void BM_Wishart(benchmark::State &state)
+// simul_wishart or simul_invwishart with nu = n: n^2 normals and O(n^3)
+// arithmetic in CBLAS (and LAPACK).
+template <void (*Draw)(double *, double *, const double *, int, int, double)>
+void BM_WishartFamily(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     const std::vector<double> scale = lower_factor(n);
     std::vector<double> out(static_cast<std::size_t>(n) * n), factor(out.size());
     setseedrng(2);
     for (auto _ : state) {
-        simul_wishart(out.data(), factor.data(), scale.data(), n, 122, n);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetComplexityN(n);
-}
-
-void BM_InverseWishart(benchmark::State &state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::vector<double> scale = lower_factor(n);
-    std::vector<double> out(static_cast<std::size_t>(n) * n), factor(out.size());
-    setseedrng(3);
-    for (auto _ : state) {
-        simul_invwishart(out.data(), factor.data(), scale.data(), n, 122, n);
+        Draw(out.data(), factor.data(), scale.data(), n, 122, n);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetComplexityN(n);
@@ -71,5 +60,7 @@ const int kBlasContext = [] {
 }  // namespace
 
 BENCHMARK(BM_MultNormal)->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNSquared);
-BENCHMARK(BM_Wishart)->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);
-BENCHMARK(BM_InverseWishart)->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);
+BENCHMARK_TEMPLATE(BM_WishartFamily, simul_wishart)
+    ->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);
+BENCHMARK_TEMPLATE(BM_WishartFamily, simul_invwishart)
+    ->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);

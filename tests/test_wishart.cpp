@@ -244,21 +244,16 @@ TEST_P(ScaleSelector, UnreadTriangleChangesNothing)
         clean = transpose(clean, n);
         dirty = transpose(dirty, n);
     }
-    Matrix out_clean(n * n), factor_clean(n * n), out_dirty(n * n), factor_dirty(n * n);
-
-    start_stream(2);
-    simul_wishart(out_clean.data(), factor_clean.data(), clean.data(), n, uplo, 7.0);
-    start_stream(2);
-    simul_wishart(out_dirty.data(), factor_dirty.data(), dirty.data(), n, uplo, 7.0);
-    EXPECT_EQ(factor_dirty, factor_clean);
-    EXPECT_EQ(out_dirty, out_clean);
-
-    start_stream(2);
-    simul_invwishart(out_clean.data(), factor_clean.data(), clean.data(), n, uplo, 7.0);
-    start_stream(2);
-    simul_invwishart(out_dirty.data(), factor_dirty.data(), dirty.data(), n, uplo, 7.0);
-    EXPECT_EQ(factor_dirty, factor_clean);
-    EXPECT_EQ(out_dirty, out_clean);
+    using MatrixDraw = void (*)(double *, double *, const double *, int, int, double);
+    for (MatrixDraw draw : {simul_wishart, simul_invwishart}) {
+        Matrix out_clean(n * n), factor_clean(n * n), out_dirty(n * n), factor_dirty(n * n);
+        start_stream(2);
+        draw(out_clean.data(), factor_clean.data(), clean.data(), n, uplo, 7.0);
+        start_stream(2);
+        draw(out_dirty.data(), factor_dirty.data(), dirty.data(), n, uplo, 7.0);
+        EXPECT_EQ(factor_dirty, factor_clean);
+        EXPECT_EQ(out_dirty, out_clean);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Selectors, ScaleSelector, testing::Values(kLower, kUpper),

@@ -7,7 +7,10 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "goodness_of_fit.h"
@@ -40,6 +43,47 @@ void expect_mean(const Moments &m, double expected, const char *what)
     EXPECT_NEAR(m.mean(), expected, kStandardErrors * m.standard_error()) << what;
 }
 
+// Means of the coordinates of vectors and of the products of their
+// coordinates about `centre` (lower triangle).
+class VectorMoments {
+public:
+    explicit VectorMoments(std::vector<double> centre)
+        : centre_(std::move(centre)), d_(static_cast<int>(centre_.size())), first_(d_),
+          second_(d_ * d_)
+    {
+    }
+    void add(const std::vector<double> &x)
+    {
+        for (int i = 0; i < d_; ++i) {
+            first_[i].add(x[i]);
+            for (int j = 0; j <= i; ++j)
+                second_[i * d_ + j].add((x[i] - centre_[i]) * (x[j] - centre_[j]));
+        }
+    }
+    void expect(const std::vector<double> &mean, const std::vector<double> &second) const
+    {
+        for (int i = 0; i < d_; ++i) {
+            expect_mean(first_[i], mean[i], "mean");
+            for (int j = 0; j <= i; ++j)
+                expect_mean(second_[i * d_ + j], second[i * d_ + j], "second moment");
+        }
+    }
+
+private:
+    std::vector<double> centre_;
+    int d_;
+    std::vector<Moments> first_, second_;
+};
+
+// p-value of a stored sample against the distribution function `cdf`.
+template <typename Cdf>
+double sample_p(const std::vector<double> &sample, Cdf cdf)
+{
+    std::size_t next = 0;
+    return fit::equiprobable_p([&] { return sample[next++]; }, cdf,
+                               static_cast<long>(sample.size()));
+}
+
 // Covariance of a lower factor T: T T'.
 std::vector<double> covariance_of(const std::vector<double> &t, int d)
 {
@@ -61,27 +105,16 @@ TEST(FitMultivariate, MultNormalMeanCovarianceAndMarginal)
     const std::vector<double> factor = {2.0, 0.0, 0.0, -0.6, 1.2, 0.0, 0.3, 0.9, 0.7};
     const std::vector<double> sigma = covariance_of(factor, d);
     setseedrng(61);
-    std::vector<double> out(d), work(d);
-    std::vector<Moments> first(d), second(d * d);
-    std::vector<double> last_component;
+    std::vector<double> out(d), work(d), last_component;
+    VectorMoments moments(mean);
     for (long r = 0; r < draws; ++r) {
         simul_mult_normal(out.data(), mean.data(), factor.data(), d, work.data());
-        for (int i = 0; i < d; ++i) {
-            first[i].add(out[i]);
-            for (int j = 0; j <= i; ++j)
-                second[i * d + j].add((out[i] - mean[i]) * (out[j] - mean[j]));
-        }
+        moments.add(out);
         last_component.push_back(out[d - 1]);
     }
-    for (int i = 0; i < d; ++i) {
-        expect_mean(first[i], mean[i], "mean");
-        for (int j = 0; j <= i; ++j)
-            expect_mean(second[i * d + j], sigma[i * d + j], "covariance");
-    }
+    moments.expect(mean, sigma);
     const boost::math::normal marginal(mean[d - 1], std::sqrt(sigma[d * d - 1]));
-    long next = 0;
-    EXPECT_GT(fit::equiprobable_p([&] { return last_component[next++]; },
-                                  [&](double x) { return cdf(marginal, x); }, draws),
+    EXPECT_GT(sample_p(last_component, [&](double x) { return cdf(marginal, x); }),
               fit::kMinPValue);
 }
 
@@ -97,45 +130,35 @@ TEST(FitMultivariate, MixtureMeanCovarianceAndMarginal)
         sigmas.push_back(covariance_of(
             std::vector<double>(factors.begin() + 4 * k, factors.begin() + 4 * k + 4), d));
     // Mixture moments: sum of p_k mu_k, and sum of p_k (Sigma_k + mu_k mu_k') - mu mu'.
-    double mu[d] = {0.0, 0.0}, cov[d][d] = {};
+    std::vector<double> mu(d, 0.0), cov(d * d, 0.0);
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < d; ++i)
             mu[i] += probs[k] * means[k * d + i];
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < d; ++i)
             for (int j = 0; j < d; ++j)
-                cov[i][j] += probs[k] * (sigmas[k][i * d + j] + means[k * d + i] * means[k * d + j]);
+                cov[i * d + j] +=
+                    probs[k] * (sigmas[k][i * d + j] + means[k * d + i] * means[k * d + j]);
     for (int i = 0; i < d; ++i)
         for (int j = 0; j < d; ++j)
-            cov[i][j] -= mu[i] * mu[j];
+            cov[i * d + j] -= mu[i] * mu[j];
 
     setseedrng(62);
     std::vector<double> out(d), work(d), first_component;
-    std::vector<Moments> first(d), second(d * d);
+    VectorMoments moments(mu);
     for (long r = 0; r < draws; ++r) {
         simul_mixture_mult_normal(out.data(), 2, probs.data(), means.data(), factors.data(), d,
                                   work.data());
-        for (int i = 0; i < d; ++i) {
-            first[i].add(out[i]);
-            for (int j = 0; j <= i; ++j)
-                second[i * d + j].add((out[i] - mu[i]) * (out[j] - mu[j]));
-        }
+        moments.add(out);
         first_component.push_back(out[0]);
     }
-    for (int i = 0; i < d; ++i) {
-        expect_mean(first[i], mu[i], "mean");
-        for (int j = 0; j <= i; ++j)
-            expect_mean(second[i * d + j], cov[i][j], "covariance");
-    }
+    moments.expect(mu, cov);
     const boost::math::normal component1(means[0], std::sqrt(sigmas[0][0]));
     const boost::math::normal component2(means[2], std::sqrt(sigmas[1][0]));
-    long next = 0;
-    EXPECT_GT(fit::equiprobable_p(
-                  [&] { return first_component[next++]; },
-                  [&](double x) {
-                      return probs[0] * cdf(component1, x) + probs[1] * cdf(component2, x);
-                  },
-                  draws),
+    EXPECT_GT(sample_p(first_component,
+                       [&](double x) {
+                           return probs[0] * cdf(component1, x) + probs[1] * cdf(component2, x);
+                       }),
               fit::kMinPValue);
 }
 
@@ -147,24 +170,16 @@ TEST(FitMultivariate, UniformDirectionIsIsotropic)
     constexpr long draws = 200000;
     setseedrng(63);
     std::vector<double> out(d), first_coordinate;
-    std::vector<Moments> first(d), second(d * d);
+    const std::vector<double> zero(d, 0.0);
+    VectorMoments moments(zero);
     for (long r = 0; r < draws; ++r) {
         simul_uniform_direction(out.data(), d);
-        for (int i = 0; i < d; ++i) {
-            first[i].add(out[i]);
-            for (int j = 0; j <= i; ++j)
-                second[i * d + j].add(out[i] * out[j]);
-        }
+        moments.add(out);
         first_coordinate.push_back(out[0]);
     }
-    for (int i = 0; i < d; ++i) {
-        expect_mean(first[i], 0.0, "mean");
-        for (int j = 0; j <= i; ++j)
-            expect_mean(second[i * d + j], i == j ? 1.0 / 3.0 : 0.0, "second moment");
-    }
-    long next = 0;
-    EXPECT_GT(fit::equiprobable_p([&] { return first_coordinate[next++]; },
-                                  [](double x) { return (x + 1.0) / 2.0; }, draws),
+    const std::vector<double> identity_over_3 = {1.0 / 3, 0, 0, 0, 1.0 / 3, 0, 0, 0, 1.0 / 3};
+    moments.expect(zero, identity_over_3);
+    EXPECT_GT(sample_p(first_coordinate, [](double x) { return (x + 1.0) / 2.0; }),
               fit::kMinPValue);
 }
 
@@ -190,9 +205,7 @@ TEST(FitMultivariate, WishartMeanAndDiagonal)
         for (int j = 0; j <= i; ++j)
             expect_mean(entries[i * n + j], nu * sigma[i * n + j], "E[W]");
     const boost::math::chi_squared chi_squared(nu);
-    long next = 0;
-    EXPECT_GT(fit::equiprobable_p([&] { return last_diagonal[next++]; },
-                                  [&](double x) { return cdf(chi_squared, x); }, draws),
+    EXPECT_GT(sample_p(last_diagonal, [&](double x) { return cdf(chi_squared, x); }),
               fit::kMinPValue);
 }
 
