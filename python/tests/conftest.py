@@ -64,7 +64,7 @@ SIGNATURES = {
     "generate_large_LHS_design": ("", "piip"),
     "simul_mult_normal_zero_mean": ("", "ppip"),
     "simul_mult_normal": ("", "pppip"),
-    "simul_mixture_mult_normal": ("", "pippppip"),
+    "simul_mixture_mult_normal": ("", "pipppip"),
     "simul_uniform_direction": ("", "pi"),
     "simul_chol_wishart": ("", "ppiid"),
     "simul_wishart": ("", "pppiid"),

@@ -140,6 +140,7 @@ def c_lhs(name, n, d):
 # A lower factor with NaN above the diagonal, which must never be read.
 FACTOR = np.array([[1.5, np.nan, np.nan], [0.3, 0.8, np.nan], [-0.4, 0.2, 1.1]])
 MEAN = np.array([1.0, -2.0, 0.5])
+MEAN_1, FACTOR_1 = np.array([2.0]), np.array([[3.0]])
 
 
 def c_vectors(count, d, call):
@@ -190,7 +191,7 @@ STRUCTURED_CASES = [
     Case("multivariate_normal-d1", ("simul_mult_normal",),
          repeated(7, lambda: variates.multivariate_normal([2.0], [[3.0]])),
          lambda: c_vectors(7, 1, lambda out, work: c_function("simul_mult_normal")(
-             out, buffer(np.array([2.0])), buffer(np.array([3.0])), 1, work))),
+             out, buffer(MEAN_1), buffer(FACTOR_1), 1, work))),
     Case("mixture_multivariate_normal", ("simul_mixture_mult_normal",),
          lambda: variates.mixture_multivariate_normal(MIX_PROBS, MIX_MEANS, MIX_FACTORS, size=60),
          lambda: c_vectors(60, 2, lambda out, work: c_function("simul_mixture_mult_normal")(
