@@ -440,14 +440,3 @@ RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagge
 for check in CHECKS:
     if check.name in ("chi_squared(50)", "beta(0.3, 4.0)"):
         check.known_fault = RAND_LAGS
-
-# simul_invwishart returns M = (C'C)^-1 for the Wishart factor C, as its
-# definition says, while W^-1 = (C C')^-1 is the inverse Wishart matrix: for
-# n >= 2 the two differ in law (with Sigma = I, M11 = 1 / C11^2 is inverse
-# chi-squared with nu degrees of freedom instead of nu - n + 1). Only the
-# determinant, the same for both, agrees.
-INVERSE_ORDER = ("the library's definition: simul_invwishart returns (C'C)^-1 for the Wishart "
-                 "factor C, which is not inverse Wishart for n >= 2; (C C')^-1 = W^-1 is")
-for check in CHECKS:
-    if check.name == "inverse_wishart(3 x 3, nu 20.0)":
-        check.known_fault = INVERSE_ORDER

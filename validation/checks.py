@@ -64,7 +64,7 @@ class Check:
     needs: tuple  # the Python functions it calls
     guards: str
     run: Callable[[], Result]
-    known_fault: str = ""  # a known, reported fault for which the check fails
+    known_fault: str = ""  # why the check fails where the fault is not the generator's
 
     def available(self):
         return all(hasattr(variates, name) for name in self.needs)

@@ -9,8 +9,8 @@ from checks import ALPHA
 
 
 def marked(check):
-    """A check that fails for a known, reported fault is expected to fail,
-    strictly: once it passes, the mark must go."""
+    """A check that fails for a known fault outside the generator is expected
+    to fail, strictly: once it passes, the mark must go."""
     if check.known_fault:
         return pytest.param(check, marks=pytest.mark.xfail(reason=check.known_fault, strict=True))
     return check
