@@ -202,8 +202,8 @@ Reals probability_vector(const py::object &probs)
     return p;
 }
 
-// A square n x n matrix with 1 <= n and n * n within int range, the limit of
-// the library's matrix offsets.
+// A square n x n matrix, 1 <= n (the n < 1 calls of the library draw and
+// write nothing) and n an int.
 Reals square_matrix(const py::object &matrix, const char *name)
 {
     Reals m = real_array(matrix, name, 2);
@@ -212,8 +212,7 @@ Reals square_matrix(const py::object &matrix, const char *name)
         fail(std::string(name) + " must be square");
     if (n < 1)
         fail(std::string(name) + " must be at least 1 x 1");
-    if (n * n > INT_MAX)
-        fail(std::string(name) + " is too large");
+    c_int(n, "the dimension");
     return m;
 }
 
@@ -250,11 +249,12 @@ int triangle_selector(const std::string &uplo)
     fail("uplo must be 'L' (the lower triangle is the factor) or 'U' (the upper is)");
 }
 
-// nu counts the squared normals of each diagonal entry in an int.
+// Row i's diagonal takes floor(nu - i + 1) normals: an infinite nu would
+// never return.
 double degrees_of_freedom(double nu)
 {
-    if (nu >= static_cast<double>(INT_MAX))
-        fail("nu must be below 2147483647");
+    if (std::isinf(nu) && nu > 0)
+        fail("nu must be finite");
     return nu;
 }
 
@@ -529,9 +529,7 @@ PYBIND11_MODULE(_core, m)
                     fail("means must be K x d and factors K x d x d, K = len(probs)");
                 if (d < 1)
                     fail("the dimension must be at least 1");
-                // The library offsets the chosen component in int arithmetic.
-                if ((K - 1) * d * d > INT_MAX)
-                    fail("factors is too large");
+                c_int(d, "the dimension");
                 std::vector<double> work(d);
                 const double *p = probs.data(), *mu = means.data(), *T = factors.data();
                 return blocks(size, {d}, [&](double *x) {

@@ -49,8 +49,8 @@ BAD_CALLS = [
     ("negative direction dimension", "simul_uniform_direction", lambda: variates.uniform_direction(-1), ValueError),
     ("unknown triangle selector", "simul_wishart", lambda: variates.wishart(LOWER, 3.0, uplo="X"), ValueError),
     ("scale factor not square", "simul_wishart", lambda: variates.wishart(np.ones((2, 3)), 3.0), ValueError),
-    ("degrees of freedom beyond the int counter", "simul_chol_wishart",
-     lambda: variates.wishart_factor(LOWER, 2.0**31), ValueError),
+    ("infinite degrees of freedom", "simul_chol_wishart",
+     lambda: variates.wishart_factor(LOWER, np.inf), ValueError),
     ("complex scale factor", "simul_invwishart",
      lambda: variates.inverse_wishart(LOWER.astype(complex), 3.0), TypeError),
 ]
