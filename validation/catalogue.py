@@ -10,7 +10,7 @@ from checks import (
     Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
     integer_check, ks_draws, ks_result, moment_draws, one_percent_more, outcome_check,
     permutation_code, seed_for,
-    subset_code, zscore_result,
+    require, subset_code, zscore_result,
 )
 
 CHECKS = []
@@ -170,11 +170,7 @@ def lhs_check(large):
             ks_result(name, guards, (designs * 3 - strata).ravel(), stats.uniform(),
                       "position inside the stratum"),
         ]
-        result = combined(name, guards, parts, draws)
-        result.rows.append(("designs breaking the Latin property", int(not latin), 1.0 if latin else 0.0))
-        if not latin:
-            result.p_value = 0.0
-        return result
+        return require(combined(name, guards, parts, draws), "every design Latin", int(latin), latin)
     return Check(name, ("lhs",), guards, run)
 
 
@@ -263,12 +259,8 @@ def direction_check(d):
         diagonal = np.ones(d) / math.sqrt(d)
         parts = [ks_result(name, guards, x[:, i], law, f"coordinate {i + 1}") for i in range(d)]
         parts.append(ks_result(name, guards, x @ diagonal, law, "projection on the diagonal"))
-        result = combined(name, guards, parts, n)
         worst = float(np.max(np.abs(np.linalg.norm(x, axis=1) - 1.0)))
-        result.rows.append(("largest | |x| - 1 |", worst, 1.0 if worst < 1e-12 else 0.0))
-        if worst >= 1e-12:
-            result.p_value = 0.0
-        return result
+        return require(combined(name, guards, parts, n), "largest | |x| - 1 |", worst, worst < 1e-12)
     return Check(name, ("uniform_direction",), guards, run)
 
 
@@ -414,11 +406,8 @@ def inverse_wishart_check(nu):
         parts = [zscore_result(name, guards, labels, z, n, "means, variances, log determinant")]
         parts += [ks_result(name, guards, M[:, i, i], stats.invgamma(a / 2, scale=psi[i, i] / 2),
                             f"M{i + 1}{i + 1}") for i in range(p)]
-        result = combined(name, guards, parts, n)
-        result.rows.append(("largest relative |tril(F F') - M|", worst, 1.0 if worst < 1e-12 else 0.0))
-        if worst >= 1e-12:
-            result.p_value = 0.0
-        return result
+        return require(combined(name, guards, parts, n), "largest relative |tril(F F') - M|", worst,
+                       worst < 1e-12)
     return Check(name, ("inverse_wishart",), guards, run)
 
 

@@ -75,6 +75,14 @@ def seed_for(name):
     return zlib.crc32(name.encode()) & 0x7FFFFFFF
 
 
+def require(result, what, value, holds):
+    """Adds an exact property to a result; one that does not hold fails it."""
+    result.rows.append((what, value, 1.0 if holds else 0.0))
+    if not holds:
+        result.p_value = 0.0
+    return result
+
+
 def bonferroni(p_values):
     return min(1.0, len(p_values) * min(p_values))
 
@@ -194,10 +202,7 @@ def counts_check(name, needs, guards, support, p0, p1, draw):
         inside = (index < support.size) & (support[np.minimum(index, support.size - 1)] == values)
         result = chi_square_result(name, guards, support, np.bincount(index[inside], minlength=support.size),
                                    p0, name)
-        if not inside.all():  # a value outside the support fails the check outright
-            result.p_value = 0.0
-            result.rows.append(("values outside the support", int(np.sum(~inside)), 0.0))
-        return result
+        return require(result, "values outside the support", int(np.sum(~inside)), inside.all())
     return Check(name, needs, guards, run)
 
 

@@ -87,8 +87,10 @@ int non_negative_int(long long value, const char *name)
 
 py::ssize_t dimension(py::handle item)
 {
-    const py::ssize_t n =
-        py::reinterpret_steal<py::int_>(PyNumber_Index(item.ptr())).cast<py::ssize_t>();
+    const auto index = py::reinterpret_steal<py::int_>(PyNumber_Index(item.ptr()));
+    if (!index)
+        throw py::error_already_set();
+    const py::ssize_t n = index.cast<py::ssize_t>();
     if (n < 0)
         fail("negative dimensions are not allowed");
     return n;
@@ -161,6 +163,38 @@ template <typename T, typename Simul> py::object variates(const py::object &size
             return x;
         },
         simul);
+}
+
+// Binds a generator with a value form and a simul form of the same
+// parameters as name(parameters..., size=None).
+template <typename T, typename... Params, typename... Args>
+void def_variates(py::module_ &m, const char *name, T (*value)(Params...),
+                  void (*simul)(T *, Params...), const char *doc, Args... args)
+{
+    if (!linked(value, simul))
+        return;
+    m.def(
+        name,
+        [value, simul](Params... params, py::object size) {
+            return variates<T>(
+                size, [=] { return value(params...); }, [=](T *x) { simul(x, params...); });
+        },
+        args..., py::arg("size") = py::none(), doc);
+}
+
+// The same for a generator with a simul form only.
+template <typename T, typename... Params, typename... Args>
+void def_variates(py::module_ &m, const char *name, void (*simul)(T *, Params...), const char *doc,
+                  Args... args)
+{
+    if (!linked(simul))
+        return;
+    m.def(
+        name,
+        [simul](Params... params, py::object size) {
+            return variates<T>(size, [=](T *x) { simul(x, params...); });
+        },
+        args..., py::arg("size") = py::none(), doc);
 }
 
 // One call per block of the trailing shape, as an array of shape
@@ -258,6 +292,30 @@ double degrees_of_freedom(double nu)
     return nu;
 }
 
+// Binds the Wishart matrix generators, which write a matrix and a factor, as
+// name(scale_factor, nu, uplo="L", size=None).
+void def_matrix_pairs(py::module_ &m, const char *name,
+                      void (*simul)(double *, double *, const double *, int, int, double),
+                      const char *doc)
+{
+    if (!linked(simul))
+        return;
+    m.def(
+        name,
+        [simul](py::object scale_, double nu, const std::string &uplo, py::object size) {
+            const Reals scale = square_matrix(scale_, "scale_factor");
+            const int selector = triangle_selector(uplo);
+            const int n = static_cast<int>(scale.shape(0));
+            nu = degrees_of_freedom(nu);
+            const double *S = scale.data();
+            return matrix_pairs(size, n, [&](double *out, double *factor) {
+                simul(out, factor, S, n, selector, nu);
+            });
+        },
+        py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = py::none(),
+        doc);
+}
+
 } // namespace
 
 PYBIND11_MODULE(_core, m)
@@ -274,17 +332,11 @@ PYBIND11_MODULE(_core, m)
             setseedrng(static_cast<int>(static_cast<std::uint32_t>(seed)));
         },
         py::arg("seed"), "Seed rand() with the seed's 32 bits; the normal pair cache is kept.");
-    m.def(
-        "uniform",
-        [](py::object size) { return variates<double>(size, uniformrng, gen_random_number); },
-        py::arg("size") = none, "Uniforms k * 2**-31 on (0, 1) (uniformrng, gen_random_number).");
-    m.def(
-        "continuous_uniform",
-        [](double a, double b, py::object size) {
-            return variates<double>(size, [=](double *x) { simul_cont_uniform(x, a, b); });
-        },
-        py::arg("a"), py::arg("b"), py::arg("size") = none,
-        "(b - a) * u + a for uniforms u (simul_cont_uniform).");
+    def_variates(m, "uniform", uniformrng, gen_random_number,
+                 "Uniforms k * 2**-31 on (0, 1) (uniformrng, gen_random_number).");
+    def_variates(m, "continuous_uniform", simul_cont_uniform,
+                 "(b - a) * u + a for uniforms u (simul_cont_uniform).", py::arg("a"),
+                 py::arg("b"));
     m.def(
         "discrete_uniform",
         [](long long a_, long long b_, py::object size) {
@@ -297,27 +349,13 @@ PYBIND11_MODULE(_core, m)
         "Integers uniform on a..b, both included (integerrng, simul_discr_uniform).");
 
     // ---- Normal variates ----
-    m.def(
-        "standard_normal",
-        [](py::object size) { return variates<double>(size, normalrng, simul_std_normal); },
-        py::arg("size") = none, "Standard normals, polar method (normalrng, simul_std_normal).");
-    m.def(
-        "normal",
-        [](double mean, double sd, py::object size) {
-            return variates<double>(size, [=](double *x) { simul_normal(x, mean, sd); });
-        },
-        py::arg("mean") = 0.0, py::arg("sd") = 1.0, py::arg("size") = none,
-        "sd * z + mean for standard normals z (simul_normal).");
-    if (linked(simul_2sdtranc_normal))
-        m.def(
-            "truncated_normal",
-            [](double mean, double sd, double lower, double upper, py::object size) {
-                return variates<double>(
-                    size, [=](double *x) { simul_2sdtranc_normal(x, mean, sd, lower, upper); });
-            },
-            py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"),
-            py::arg("size") = none,
-            "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).");
+    def_variates(m, "standard_normal", normalrng, simul_std_normal,
+                 "Standard normals, polar method (normalrng, simul_std_normal).");
+    def_variates(m, "normal", simul_normal, "sd * z + mean for standard normals z (simul_normal).",
+                 py::arg("mean") = 0.0, py::arg("sd") = 1.0);
+    def_variates(m, "truncated_normal", simul_2sdtranc_normal,
+                 "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).",
+                 py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"));
     if (linked(simul_mixture_normal, mixnormalrng))
         m.def(
             "mixture_normal",
@@ -337,45 +375,18 @@ PYBIND11_MODULE(_core, m)
             "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
 
     // ---- Gamma family and other continuous variates ----
-    if (linked(simul_gamma, gammarng))
-        m.def(
-            "gamma",
-            [](double shape, double rate, py::object size) {
-                return variates<double>(
-                    size, [=] { return gammarng(shape, rate); },
-                    [=](double *x) { simul_gamma(x, shape, rate); });
-            },
-            py::arg("shape"), py::arg("rate") = 1.0, py::arg("size") = none,
-            "Gamma with mean shape / rate; NaN for invalid parameters (gammarng, simul_gamma).");
-    if (linked(simul_inv_gamma, invgammarng))
-        m.def(
-            "inverse_gamma",
-            [](double shape, double scale, py::object size) {
-                return variates<double>(
-                    size, [=] { return invgammarng(shape, scale); },
-                    [=](double *x) { simul_inv_gamma(x, shape, scale); });
-            },
-            py::arg("shape"), py::arg("scale") = 1.0, py::arg("size") = none,
-            "1 / g for g gamma(shape, scale) (invgammarng, simul_inv_gamma).");
-    if (linked(simul_beta, betarng))
-        m.def(
-            "beta",
-            [](double a, double b, py::object size) {
-                return variates<double>(
-                    size, [=] { return betarng(a, b); }, [=](double *x) { simul_beta(x, a, b); });
-            },
-            py::arg("a"), py::arg("b"), py::arg("size") = none,
-            "Beta(a, b) (betarng, simul_beta).");
-    if (linked(simul_gen_beta, gbetarng))
-        m.def(
-            "generalised_beta",
-            [](double a, double b, double lower, double upper, py::object size) {
-                return variates<double>(
-                    size, [=] { return gbetarng(a, b, lower, upper); },
-                    [=](double *x) { simul_gen_beta(x, a, b, lower, upper); });
-            },
-            py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"), py::arg("size") = none,
-            "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).");
+    def_variates(
+        m, "gamma", gammarng, simul_gamma,
+        "Gamma with mean shape / rate; NaN for invalid parameters (gammarng, simul_gamma).",
+        py::arg("shape"), py::arg("rate") = 1.0);
+    def_variates(m, "inverse_gamma", invgammarng, simul_inv_gamma,
+                 "1 / g for g gamma(shape, scale) (invgammarng, simul_inv_gamma).",
+                 py::arg("shape"), py::arg("scale") = 1.0);
+    def_variates(m, "beta", betarng, simul_beta, "Beta(a, b) (betarng, simul_beta).", py::arg("a"),
+                 py::arg("b"));
+    def_variates(m, "generalised_beta", gbetarng, simul_gen_beta,
+                 "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).",
+                 py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"));
     if (linked(simul_chi_squared))
         m.def(
             "chi_squared",
@@ -385,31 +396,14 @@ PYBIND11_MODULE(_core, m)
             },
             py::arg("k"), py::arg("size") = none,
             "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
-    if (linked(simul_exponential, exponentialrng))
-        m.def(
-            "exponential",
-            [](double rate, py::object size) {
-                return variates<double>(
-                    size, [=] { return exponentialrng(rate); },
-                    [=](double *x) { simul_exponential(x, rate); });
-            },
-            py::arg("rate") = 1.0, py::arg("size") = none,
-            "Exponential with mean 1 / rate (exponentialrng, simul_exponential).");
-    if (linked(simul_std_cauchy, stdcauchyrng))
-        m.def(
-            "standard_cauchy",
-            [](py::object size) { return variates<double>(size, stdcauchyrng, simul_std_cauchy); },
-            py::arg("size") = none, "Standard Cauchy (stdcauchyrng, simul_std_cauchy).");
-    if (linked(simul_cauchy, cauchyrng))
-        m.def(
-            "cauchy",
-            [](double location, double scale, py::object size) {
-                return variates<double>(
-                    size, [=] { return cauchyrng(location, scale); },
-                    [=](double *x) { simul_cauchy(x, location, scale); });
-            },
-            py::arg("location") = 0.0, py::arg("scale") = 1.0, py::arg("size") = none,
-            "scale * c + location for standard Cauchy c (cauchyrng, simul_cauchy).");
+    def_variates(m, "exponential", exponentialrng, simul_exponential,
+                 "Exponential with mean 1 / rate (exponentialrng, simul_exponential).",
+                 py::arg("rate") = 1.0);
+    def_variates(m, "standard_cauchy", stdcauchyrng, simul_std_cauchy,
+                 "Standard Cauchy (stdcauchyrng, simul_std_cauchy).");
+    def_variates(m, "cauchy", cauchyrng, simul_cauchy,
+                 "scale * c + location for standard Cauchy c (cauchyrng, simul_cauchy).",
+                 py::arg("location") = 0.0, py::arg("scale") = 1.0);
 
     // ---- Discrete variates ----
     m.def(
@@ -435,15 +429,8 @@ PYBIND11_MODULE(_core, m)
             },
             py::arg("n"), py::arg("p"), py::arg("size") = none,
             "Binomial(n, p) counts (binomialrng, simul_binomial).");
-    if (linked(simul_poisson, poissonrng))
-        m.def(
-            "poisson",
-            [](double mean, py::object size) {
-                return variates<int>(
-                    size, [=] { return poissonrng(mean); },
-                    [=](int *x) { simul_poisson(x, mean); });
-            },
-            py::arg("mean"), py::arg("size") = none, "Poisson counts (poissonrng, simul_poisson).");
+    def_variates(m, "poisson", poissonrng, simul_poisson,
+                 "Poisson counts (poissonrng, simul_poisson).", py::arg("mean"));
 
     // ---- Sampling and designs ----
     if (linked(simul_permutation))
@@ -562,36 +549,10 @@ PYBIND11_MODULE(_core, m)
             },
             py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
             "Lower Wishart factors C = T B (simul_chol_wishart).");
-    if (linked(simul_wishart))
-        m.def(
-            "wishart",
-            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
-                const Reals scale = square_matrix(scale_, "scale_factor");
-                const int selector = triangle_selector(uplo);
-                const int n = static_cast<int>(scale.shape(0));
-                nu = degrees_of_freedom(nu);
-                const double *S = scale.data();
-                return matrix_pairs(size, n, [&](double *out, double *factor) {
-                    simul_wishart(out, factor, S, n, selector, nu);
-                });
-            },
-            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
-            "(W, C): Wishart matrices W = C C' (lower triangle, zeros above) and their factors C "
-            "(simul_wishart).");
-    if (linked(simul_invwishart))
-        m.def(
-            "inverse_wishart",
-            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
-                const Reals scale = square_matrix(scale_, "scale_factor");
-                const int selector = triangle_selector(uplo);
-                const int n = static_cast<int>(scale.shape(0));
-                nu = degrees_of_freedom(nu);
-                const double *S = scale.data();
-                return matrix_pairs(size, n, [&](double *out, double *factor) {
-                    simul_invwishart(out, factor, S, n, selector, nu);
-                });
-            },
-            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
-            "(M, F): inverse Wishart matrices M (lower triangle, zeros above) and their lower "
-            "Cholesky factors F (simul_invwishart).");
+    def_matrix_pairs(m, "wishart", simul_wishart,
+                     "(W, C): Wishart matrices W = C C' (lower triangle, zeros above) and their "
+                     "factors C (simul_wishart).");
+    def_matrix_pairs(m, "inverse_wishart", simul_invwishart,
+                     "(M, F): inverse Wishart matrices M (lower triangle, zeros above) and their "
+                     "lower Cholesky factors F (simul_invwishart).");
 }

@@ -13,6 +13,7 @@ BAD_CALLS = [
     ("negative size", None, lambda: variates.uniform(size=-1), ValueError),
     ("negative dimension in a shape", None, lambda: variates.normal(0, 1, size=(3, -2)), ValueError),
     ("float size", None, lambda: variates.uniform(size=2.5), TypeError),
+    ("text in a shape", None, lambda: variates.uniform(size=(2, "a")), TypeError),
     ("seed beyond 32 bits", None, lambda: variates.seed(2**32), ValueError),
     ("bound beyond a C int", None, lambda: variates.discrete_uniform(0, 2**31), ValueError),
     ("empty probability vector", None, lambda: variates.discrete([]), ValueError),
