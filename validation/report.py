@@ -3,6 +3,9 @@ given), with per check a histogram of the draws against the exact density or
 mass function, a QQ plot, and a table of the statistics and p-values.
 
     PYTHONPATH=build/release/python python3 validation/report.py [folder]
+
+runs every check for the report alone; the test run writes the same report
+from its own results with `pytest validation --report folder`.
 """
 
 import html
@@ -90,7 +93,7 @@ def figure(result, path):
 
 def verdict(check, result):
     if result is None:
-        return "skipped", "not in the library yet"
+        return "skipped", "not run: " + ("not in the library yet" if not check.available() else "deselected")
     passed = result.p_value >= ALPHA
     if check.known_fault:
         return ("known", f"fails as known: {check.known_fault}") if not passed else (
@@ -127,32 +130,41 @@ img { max-width: 100%; }
 """
 
 
-def main(folder):
+def write(folder, results):
+    """Writes the report for {check name: Result}; checks without a result
+    are listed as skipped. Returns the number of failed checks."""
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "img").mkdir(exist_ok=True)
     sections, summary = [], {}
-    started = time.time()
     for index, check in enumerate(CHECKS):
-        result = check.run() if check.available() else None
+        result = results.get(check.name)
         image = f"img/check-{index}.png"
         if result is not None:
             figure(result, folder / image)
         status = verdict(check, result)[0]
         summary[status] = summary.get(status, 0) + 1
         sections.append(section(index, check, result, image))
-        print(f"{status:8} {check.name}", flush=True)
     counts = ", ".join(f"{n} {status}" for status, n in sorted(summary.items()))
     page = "\n".join([
         "<!DOCTYPE html>", '<html lang="en">', "<head>", '<meta charset="utf-8">',
         "<title>variates: validation against exact distributions</title>",
         f"<style>{STYLE}</style>", "</head>", "<body>",
         "<h1>variates: validation against exact distributions</h1>",
-        f"<p id=\"summary\">{len(CHECKS)} checks: {counts}. Level {ALPHA}; fixed seeds; "
-        f"{time.time() - started:.0f} s.</p>",
+        f"<p id=\"summary\">{len(CHECKS)} checks: {counts}. Level {ALPHA}; fixed seeds.</p>",
         *sections, "</body>", "</html>"])
     (folder / "index.html").write_text(page)
-    print(f"wrote {folder / 'index.html'}: {counts}")
-    return 1 if summary.get("fail") else 0
+    print(f"\nwrote {folder / 'index.html'}: {counts}")
+    return summary.get("fail", 0)
+
+
+def main(folder):
+    results = {}
+    for check in CHECKS:
+        if check.available():
+            started = time.time()
+            results[check.name] = check.run()
+            print(f"{time.time() - started:5.1f} s  {check.name}", flush=True)
+    return 1 if write(folder, results) else 0
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ import pytest
 
 from catalogue import CHECKS
 from checks import ALPHA
+from conftest import RESULTS
 
 
 def marked(check):
@@ -20,7 +21,7 @@ def marked(check):
 def test_agrees_with_the_exact_distribution(check):
     if not check.available():
         pytest.skip(f"not in the library yet: {', '.join(check.needs)}")
-    result = check.run()
+    result = RESULTS[check.name] = check.run()
     details = "\n".join(f"  {what}: {value:.6g} (p = {p:.3g})" for what, value, p in result.rows)
     assert result.p_value >= ALPHA, (
         f"{check.name}: {result.test} p = {result.p_value:.3g} over {result.draws} draws; "

@@ -21,7 +21,6 @@ is drawn; arrays of the wrong dtype raise TypeError.
 import numpy as _np
 
 from ._core import *  # noqa: F401,F403
-from . import _core
 
 
 def permutation(a):
@@ -40,9 +39,5 @@ def permutation(a):
     shuffled = values.astype(_np.int32)
     shuffle(shuffled)  # noqa: F405
     return shuffled
-
-
-if not hasattr(_core, "shuffle"):
-    del permutation
 
 __all__ = [name for name in dir() if not name.startswith("_")]
