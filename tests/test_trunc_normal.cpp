@@ -127,21 +127,21 @@ TEST_F(TruncatedNormal, SwitchWidthItselfTakesNormalDraws)
 
 namespace {
 
-struct OneTryCase {
+struct PinnedCase {
     const char *name;
     double mean, sd, lower, upper;
     double expected;
 };
 
-void PrintTo(const OneTryCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PinnedCase &c, std::ostream *os) { *os << c.name; }
 
 }  // namespace
 
-class TruncatedNormalOneTry : public testing::TestWithParam<OneTryCase> {};
+class TruncatedNormalOneTry : public testing::TestWithParam<PinnedCase> {};
 
 TEST_P(TruncatedNormalOneTry, TakesExactlyTwoUniforms)
 {
-    const OneTryCase &c = GetParam();
+    const PinnedCase &c = GetParam();
     RandScript script{rand_for(0.5), rand_for(0.5)};
     EXPECT_EQ(truncated(c.mean, c.sd, c.lower, c.upper), c.expected);
 }
@@ -149,20 +149,20 @@ TEST_P(TruncatedNormalOneTry, TakesExactlyTwoUniforms)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TruncatedNormalOneTry,
     testing::Values(
-        OneTryCase{"UniformAroundZero", 0.0, 1.0, -1.0, 1.5, 0.25},
-        OneTryCase{"UniformAboveZero", 0.0, 1.0, 0.5, 1.0, 0.75},
-        OneTryCase{"ExponentialAboveZero", 0.0, 1.0, 1.0, 3.0, exponential_try(1.0, 0.5)},
-        OneTryCase{"ExponentialOneSided", 0.0, 1.0, 2.0, kInf, exponential_try(2.0, 0.5)},
+        PinnedCase{"UniformAroundZero", 0.0, 1.0, -1.0, 1.5, 0.25},
+        PinnedCase{"UniformAboveZero", 0.0, 1.0, 0.5, 1.0, 0.75},
+        PinnedCase{"ExponentialAboveZero", 0.0, 1.0, 1.0, 3.0, exponential_try(1.0, 0.5)},
+        PinnedCase{"ExponentialOneSided", 0.0, 1.0, 2.0, kInf, exponential_try(2.0, 0.5)},
         // Past lo of about 37.66 the choice is made without overflow; the bare
         // test would take the uniform proposal for both.
-        OneTryCase{"FarTailNarrowIsUniform", 0.0, 1.0, 40.0, 40.01, uniform_try(40.0, 40.01, 0.5)},
-        OneTryCase{"FarTailBandIsExponential", 0.0, 1.0, 50.0, 51.0, exponential_try(50.0, 0.5)},
-        OneTryCase{"FarTailOneSided", 0.0, 1.0, 1000.0, kInf, exponential_try(1000.0, 0.5)},
-        OneTryCase{"PointAtTheMean", 3.0, 2.0, 3.0, 3.0, 3.0},
-        OneTryCase{"PointAboveTheMean", 3.0, 2.0, 4.2, 4.2, ((4.2 - 3.0) / 2.0) * 2.0 + 3.0},
-        OneTryCase{"PointBelowTheMean", 3.0, 2.0, 1.5, 1.5, ((1.5 - 3.0) / 2.0) * 2.0 + 3.0},
-        OneTryCase{"PointFarOut", 0.0, 1.0, 60.0, 60.0, 60.0}),
-    case_name<OneTryCase>);
+        PinnedCase{"FarTailNarrowIsUniform", 0.0, 1.0, 40.0, 40.01, uniform_try(40.0, 40.01, 0.5)},
+        PinnedCase{"FarTailBandIsExponential", 0.0, 1.0, 50.0, 51.0, exponential_try(50.0, 0.5)},
+        PinnedCase{"FarTailOneSided", 0.0, 1.0, 1000.0, kInf, exponential_try(1000.0, 0.5)},
+        PinnedCase{"PointAtTheMean", 3.0, 2.0, 3.0, 3.0, 3.0},
+        PinnedCase{"PointAboveTheMean", 3.0, 2.0, 4.2, 4.2, ((4.2 - 3.0) / 2.0) * 2.0 + 3.0},
+        PinnedCase{"PointBelowTheMean", 3.0, 2.0, 1.5, 1.5, ((1.5 - 3.0) / 2.0) * 2.0 + 3.0},
+        PinnedCase{"PointFarOut", 0.0, 1.0, 60.0, 60.0, 60.0}),
+    case_name<PinnedCase>);
 
 // ---- The mirror identity ----
 
@@ -247,72 +247,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Interval{"FarTailOneSidedBelow", -kInf, 3.0 - 2.0 * 1000.0}),
     case_name<Interval>);
 
-// ---- Standardised bounds past the square root of the largest double ----
+// ---- Calls that draw nothing ----
 
-namespace {
+class TruncatedNormalWithoutDrawing : public testing::TestWithParam<PinnedCase> {};
 
-struct ExtremeCase {
-    const char *name;
-    double mean, sd, lower, upper, expected;
-};
-
-void PrintTo(const ExtremeCase &c, std::ostream *os) { *os << c.name; }
-
-}  // namespace
-
-class TruncatedNormalExtreme : public testing::TestWithParam<ExtremeCase> {};
-
-TEST_P(TruncatedNormalExtreme, GivesTheNearBoundWithoutDrawing)
+TEST_P(TruncatedNormalWithoutDrawing, GivesItsResultAtOnce)
 {
-    const ExtremeCase &c = GetParam();
+    const PinnedCase &c = GetParam();
     RandScript nothing{};
-    EXPECT_EQ(truncated(c.mean, c.sd, c.lower, c.upper), c.expected);
+    const double x = truncated(c.mean, c.sd, c.lower, c.upper);
+    if (std::isnan(c.expected))
+        EXPECT_TRUE(std::isnan(x)) << x;
+    else
+        EXPECT_EQ(x, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TruncatedNormalExtreme,
-    testing::Values(ExtremeCase{"Above", 0.0, 1.0, 1e200, 1e201, 1e200},
-                    ExtremeCase{"Below", 0.0, 1.0, -kInf, -1e200, -1e200},
-                    ExtremeCase{"PointAbove", 0.0, 1.0, 1e200, 1e200, 1e200},
-                    // Standardising overflows to infinity here.
-                    ExtremeCase{"OverflowAbove", 0.0, 1e-300, 1e300, kInf, 1e300},
-                    ExtremeCase{"OverflowBelow", 0.0, 1e-300, -1e300, -1e300, -1e300}),
-    case_name<ExtremeCase>);
-
-// ---- Arguments with no variate ----
-
-namespace {
-
-struct BadCase {
-    const char *name;
-    double mean, sd, lower, upper;
-};
-
-void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
-
-}  // namespace
-
-class TruncatedNormalBadArguments : public testing::TestWithParam<BadCase> {};
-
-TEST_P(TruncatedNormalBadArguments, GiveNaNWithoutDrawing)
-{
-    const BadCase &c = GetParam();
-    RandScript nothing{};
-    EXPECT_TRUE(std::isnan(truncated(c.mean, c.sd, c.lower, c.upper)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TruncatedNormalBadArguments,
-    testing::Values(BadCase{"ZeroSdMeanOutside", 0.0, 0.0, 1.0, 2.0},
-                    BadCase{"ZeroSdMeanInside", 0.0, 0.0, -1.0, 1.0},
-                    BadCase{"NegativeSd", 0.0, -1.0, -1.0, 1.0},
-                    BadCase{"InfiniteSd", 0.0, kInf, -1.0, 1.0},
-                    BadCase{"InfiniteMean", kInf, 1.0, -1.0, 1.0},
-                    BadCase{"LowerAboveUpper", 0.0, 1.0, 2.0, 1.0},
-                    BadCase{"NaNMean", NAN, 1.0, -1.0, 1.0},
-                    BadCase{"NaNSd", 0.0, NAN, -1.0, 1.0},
-                    BadCase{"NaNLower", 0.0, 1.0, NAN, 1.0},
-                    BadCase{"NaNUpper", 0.0, 1.0, -1.0, NAN},
-                    BadCase{"PointAtPlusInfinity", 0.0, 1.0, kInf, kInf},
-                    BadCase{"PointAtMinusInfinity", 0.0, 1.0, -kInf, -kInf}),
-    case_name<BadCase>);
+    Cases, TruncatedNormalWithoutDrawing,
+    testing::Values(
+        // Standardised bounds whose square overflows give the near bound.
+        PinnedCase{"FarAbove", 0.0, 1.0, 1e200, 1e201, 1e200},
+        PinnedCase{"FarBelow", 0.0, 1.0, -kInf, -1e200, -1e200},
+        PinnedCase{"PointFarAbove", 0.0, 1.0, 1e200, 1e200, 1e200},
+        PinnedCase{"StandardisingOverflowsAbove", 0.0, 1e-300, 1e300, kInf, 1e300},
+        PinnedCase{"StandardisingOverflowsBelow", 0.0, 1e-300, -1e300, -1e300, -1e300},
+        // Arguments that describe no distribution give NaN.
+        PinnedCase{"ZeroSdMeanOutside", 0.0, 0.0, 1.0, 2.0, NAN},
+        PinnedCase{"ZeroSdMeanInside", 0.0, 0.0, -1.0, 1.0, NAN},
+        PinnedCase{"NegativeSd", 0.0, -1.0, -1.0, 1.0, NAN},
+        PinnedCase{"InfiniteSd", 0.0, kInf, -1.0, 1.0, NAN},
+        PinnedCase{"InfiniteMean", kInf, 1.0, -1.0, 1.0, NAN},
+        PinnedCase{"LowerAboveUpper", 0.0, 1.0, 2.0, 1.0, NAN},
+        PinnedCase{"NaNMean", NAN, 1.0, -1.0, 1.0, NAN},
+        PinnedCase{"NaNSd", 0.0, NAN, -1.0, 1.0, NAN},
+        PinnedCase{"NaNLower", 0.0, 1.0, NAN, 1.0, NAN},
+        PinnedCase{"NaNUpper", 0.0, 1.0, -1.0, NAN, NAN},
+        PinnedCase{"PointAtPlusInfinity", 0.0, 1.0, kInf, kInf, NAN},
+        PinnedCase{"PointAtMinusInfinity", 0.0, 1.0, -kInf, -kInf, NAN}),
+    case_name<PinnedCase>);
