@@ -75,10 +75,11 @@ VARIATES_API void simul_normal(double *out, double mean, double sd);
  * proposal (two uniforms per try); an interval off zero takes the uniform or
  * the translated-exponential proposal (one uniform per try, a second when
  * it lands below hi). The choice draws nothing. lower == upper gives that
- * bound, up to rounding, after two uniforms. One-sided (infinite) bounds and far tails are
- * served promptly; a standardised bound past 1.3e154 gives the near bound,
- * nothing drawn. No distribution (sd not finite and > 0, mean not finite,
- * lower > upper, lower == upper infinite, NaN): NaN, nothing drawn. */
+ * bound, up to rounding, after two uniforms. One-sided (infinite) bounds
+ * and far tails are served promptly; a standardised bound past 1.3e154
+ * gives the near bound, nothing drawn. No distribution (sd not finite and
+ * > 0, mean not finite, lower > upper, lower == upper infinite, NaN): NaN,
+ * nothing drawn. */
 VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd,
                                         double lower, double upper);
 

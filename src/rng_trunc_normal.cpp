@@ -62,7 +62,8 @@ double normalRejection(double lo, double hi)
     return z;
 }
 
-// [lo, hi] with 0 < lo and lo * lo finite.
+// An interval above zero, 0 < lo and lo * lo finite: the exponential or the
+// uniform proposal, whichever accepts more often.
 double positiveTail(double lo, double hi)
 {
     const double alpha = (std::sqrt(lo * lo + 4.0) + lo) * 0.5;

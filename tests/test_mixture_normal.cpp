@@ -5,7 +5,6 @@
 #include "scripted_rand.h"
 #include "variates.h"
 
-using scripted::DrawCount;
 using scripted::RandScript;
 using scripted::rand_for;
 
