@@ -297,7 +297,9 @@ VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
                                 double nu);
 
-/* M = the inverse of C'C, C = simul_chol_wishart's factor: its lower
+/* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
+ * gives from the same state (C = simul_chol_wishart's factor), so M is
+ * inverse Wishart with scale Sigma^-1 and nu degrees of freedom: its lower
  * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
  * zeros above both diagonals; the draws of simul_chol_wishart, whatever
  * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of
