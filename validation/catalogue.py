@@ -26,25 +26,26 @@ def sized(function, *args, **kwargs):
 
 
 # ---- Uniform ----
-add(continuous("uniform", ("uniform",), "a biased or coarse uniform source, on which every generator rests",
+add(continuous("uniform", "a biased or coarse uniform source, on which every generator rests",
                stats.uniform(), sized("uniform")))
-add(continuous("continuous_uniform(-2, 6)", ("continuous_uniform",), "a wrong scaling of u onto [a, b]",
+add(continuous("continuous_uniform(-2, 6)", "a wrong scaling of u onto [a, b]",
                stats.uniform(-2, 8), sized("continuous_uniform", -2.0, 6.0)))
 for a, b in ((1, 6), (-3, 3)):
-    add(integer_check(f"discrete_uniform({a}, {b})", ("discrete_uniform",),
+    add(integer_check(f"discrete_uniform({a}, {b})",
                       "a missing or over-weighted end value (floor and width of a..b)",
                       stats.randint(a, b + 1), None, sized("discrete_uniform", a, b)))
 
 # ---- Normal ----
-add(continuous("standard_normal", ("standard_normal",),
+add(continuous("standard_normal",
                "an error in the polar method or its pair cache (each half of a pair delivered once)",
                stats.norm(), sized("standard_normal")))
-add(continuous("normal(3, 2)", ("normal",), "swapped or misapplied mean and sd",
+add(continuous("normal(3, 2)", "swapped or misapplied mean and sd",
                stats.norm(3, 2), sized("normal", 3.0, 2.0)))
 
 # Every case and proposal of the truncated normal: A with the uniform and
 # with the normal proposal (and an end at the mean), B with the exponential
-# and the uniform proposal, C (the mirror), and one-sided bounds.
+# and the uniform proposal, C (the mirror), one-sided bounds, and the far
+# tail where the proposal test is taken in its divided form.
 TRUNCATED = [
     ("A, uniform proposal", 0.0, 1.0, -0.5, 0.8),
     ("A, normal proposal", 0.0, 1.0, -3.0, 3.0),
@@ -55,44 +56,47 @@ TRUNCATED = [
     ("B, one-sided tail", 1.0, 0.5, 3.0, math.inf),
     ("C, exponential proposal", 0.0, 1.0, -3.0, -1.0),
     ("C, uniform proposal", -2.0, 3.0, -8.6, -8.0),
+    ("B, far tail, past the overflow of exp(lo^2 / 2)", 0.0, 1.0, 40.0, 41.0),
+    ("B, far one-sided tail", 0.0, 1.0, 50.0, math.inf),
+    ("C, far one-sided tail", -3.0, 1.0, -math.inf, -48.0),
 ]
 for label, mean, sd, lower, upper in TRUNCATED:
-    add(continuous(f"truncated_normal {label}", ("truncated_normal",),
+    add(continuous(f"truncated_normal {label}",
                    "a wrong proposal choice or acceptance ratio in this region (a sampler accepting "
                    "from the wrong density distorts the shape, one reading the bounds wrongly the support)",
                    stats.truncnorm((lower - mean) / sd, (upper - mean) / sd, loc=mean, scale=sd),
                    sized("truncated_normal", mean, sd, lower, upper)))
 
 MIX = ([0.25, 0.5, 0.25], [-3.0, 0.0, 4.0], [0.5, 1.0, 2.0])
-add(continuous("mixture_normal", ("mixture_normal",),
+add(continuous("mixture_normal",
                "a wrong component choice (weights off by one, the last weight read) or component law",
                Mixture(*MIX), sized("mixture_normal", *MIX)))
 
 # ---- Gamma family ----
 for shape in (0.05, 0.3, 0.999, 1.0, 1.001, 2.5, 100.0):
     method = "GS" if shape < 1 else ("inversion" if shape == 1 else "Marsaglia-Tsang")
-    add(continuous(f"gamma({shape}, rate 2) {method}", ("gamma",),
+    add(continuous(f"gamma({shape}, rate 2) {method}",
                    f"an error in the {method} method at this shape (both branches of GS below 1; "
                    "the squeeze and the log test above 1), or rate taken as scale",
                    stats.gamma(shape, scale=0.5), sized("gamma", shape, 2.0)))
 for shape, scale in ((3.0, 2.0), (0.5, 1.0)):
-    add(continuous(f"inverse_gamma({shape}, {scale})", ("inverse_gamma",),
+    add(continuous(f"inverse_gamma({shape}, {scale})",
                    "the reciprocal taken of the wrong quantity (b / g instead of 1 / g with rate b)",
                    stats.invgamma(shape, scale=scale), sized("inverse_gamma", shape, scale)))
 for a, b in ((0.5, 0.5), (2.0, 5.0), (0.3, 4.0), (20.0, 20.0)):
-    add(continuous(f"beta({a}, {b})", ("beta",), "swapped shapes or a wrong ratio of the two gammas",
+    add(continuous(f"beta({a}, {b})", "swapped shapes or a wrong ratio of the two gammas",
                    stats.beta(a, b), sized("beta", a, b)))
-add(continuous("generalised_beta(2, 3, -1, 4)", ("generalised_beta",), "a wrong map of B onto [lower, upper]",
+add(continuous("generalised_beta(2, 3, -1, 4)", "a wrong map of B onto [lower, upper]",
                stats.beta(2.0, 3.0, loc=-1.0, scale=5.0), sized("generalised_beta", 2.0, 3.0, -1.0, 4.0)))
 for k in (1, 4, 50):
-    add(continuous(f"chi_squared({k})", ("chi_squared",), "a wrong number of squared normals summed",
+    add(continuous(f"chi_squared({k})", "a wrong number of squared normals summed",
                    stats.chi2(k), sized("chi_squared", k)))
 for rate in (1.0, 0.25):
-    add(continuous(f"exponential(rate {rate})", ("exponential",), "the rate taken as a scale",
+    add(continuous(f"exponential(rate {rate})", "the rate taken as a scale",
                    stats.expon(scale=1 / rate), sized("exponential", rate)))
-add(continuous("standard_cauchy", ("standard_cauchy",), "a wrong centring or width of the tangent map",
+add(continuous("standard_cauchy", "a wrong centring or width of the tangent map",
                stats.cauchy(), sized("standard_cauchy")))
-add(continuous("cauchy(1, 3)", ("cauchy",), "swapped location and scale", stats.cauchy(1.0, 3.0),
+add(continuous("cauchy(1, 3)", "swapped location and scale", stats.cauchy(1.0, 3.0),
                sized("cauchy", 1.0, 3.0)))
 
 
@@ -102,7 +106,7 @@ def categorical(name, probs, law, guards):
     error = one_percent_more(law, np.argmax(law))
     positive = law > 0
     support = np.arange(1, law.size + 1)
-    add(counts_check(name, ("discrete",), guards, support[positive], law[positive],
+    add(counts_check(name, guards, support[positive], law[positive],
                      error[positive], sized("discrete", probs)))
 
 
@@ -119,12 +123,12 @@ categorical("discrete [0.6, 0.6, 0.1, 0.1]", [0.6, 0.6, 0.1, 0.1], [0.6, 0.4, 0.
 BINOMIAL = [(1, 0.5), (20, 0.3), (50, 0.97), (1022, 0.5), (1023, 0.5), (3000, 0.4), (100000, 0.01),
             (2000, 0.999)]
 for n, p in BINOMIAL:
-    add(integer_check(f"binomial({n}, {p})", ("binomial",),
+    add(integer_check(f"binomial({n}, {p})",
                       "an error in the recurrence or in the method past the inversion limit, "
                       "or a p off by 1%", stats.binom(n, p), stats.binom(n, min(p * 1.01, 1.0)),
                       sized("binomial", n, p)))
 for mean in (0.5, 4.99, 5.0, 30.0, 700.0, 709.0, 1000.0, 100000.0):
-    add(integer_check(f"poisson({mean})", ("poisson",),
+    add(integer_check(f"poisson({mean})",
                       "an error in inversion, in the multiplication method or in the method past its "
                       "limit, or a mean off by 1%", stats.poisson(mean), stats.poisson(mean * 1.01),
                       sized("poisson", mean)))
@@ -136,12 +140,12 @@ def shuffles(n):
     return permutation_code(np.stack([variates.permutation(base) for _ in range(n)]))
 
 
-add(outcome_check("shuffle of 4: all 24 orders", ("permutation",),
+add(outcome_check("shuffle of 4: all 24 orders",
                   "a biased shuffle (the classic off-by-one in the range of j favours some orders)",
                   24, shuffles))
 for ordered in (True, False):
     label = "ordered" if ordered else "reservoir"
-    add(outcome_check(f"sample(7, 3) {label}: all 35 subsets", ("sample",),
+    add(outcome_check(f"sample(7, 3) {label}: all 35 subsets",
                       "a sampler favouring some indices (a skip or reservoir slot off by one)", 35,
                       lambda n, o=ordered: subset_code(np.stack([variates.sample(7, 3, ordered=o)
                                                                  for _ in range(n)]), 7)))
@@ -171,7 +175,7 @@ def lhs_check(large):
                       "position inside the stratum"),
         ]
         return require(combined(name, guards, parts, draws), "every design Latin", int(latin), latin)
-    return Check(name, ("lhs",), guards, run)
+    return Check(name, guards, run)
 
 
 add(lhs_check(False))
@@ -204,7 +208,7 @@ def moment_tests(sample, mean, cov):
     return labels, z
 
 
-def multivariate_check(name, needs, guards, draw, mean, cov, component_laws):
+def multivariate_check(name, guards, draw, mean, cov, component_laws):
     """component_laws(a): the exact law of the projection a'x."""
     d = len(mean)
 
@@ -218,17 +222,17 @@ def multivariate_check(name, needs, guards, draw, mean, cov, component_laws):
         parts += [ks_result(name, guards, sample @ a, component_laws(a), f"projection {label}")
                   for label, a in projections(d)]
         return combined(name, guards, parts, n)
-    return Check(name, needs, guards, run)
+    return Check(name, guards, run)
 
 
 FACTOR = np.array([[1.5, 0.0, 0.0], [0.3, 0.8, 0.0], [-0.4, 0.2, 1.1]])
 SIGMA = FACTOR @ FACTOR.T
 MEAN = np.array([1.0, -2.0, 0.5])
-add(multivariate_check("multivariate_normal", ("multivariate_normal",),
+add(multivariate_check("multivariate_normal",
                        "a factor applied transposed or from its upper triangle, or a misplaced mean",
                        sized("multivariate_normal", MEAN, FACTOR), MEAN, SIGMA,
                        lambda a: stats.norm(a @ MEAN, math.sqrt(a @ SIGMA @ a))))
-add(multivariate_check("multivariate_normal, zero mean", ("multivariate_normal",),
+add(multivariate_check("multivariate_normal, zero mean",
                        "a factor applied transposed or from its upper triangle",
                        sized("multivariate_normal", None, FACTOR), np.zeros(3), SIGMA,
                        lambda a: stats.norm(0.0, math.sqrt(a @ SIGMA @ a))))
@@ -240,11 +244,12 @@ MIX_COVS = MIX_FACTORS @ np.transpose(MIX_FACTORS, (0, 2, 1))
 MIX_MEAN = MIX_PROBS @ MIX_MEANS
 MIX_COV = (np.einsum("k,kij->ij", MIX_PROBS, MIX_COVS + np.einsum("ki,kj->kij", MIX_MEANS, MIX_MEANS))
            - np.outer(MIX_MEAN, MIX_MEAN))
-add(multivariate_check("mixture_multivariate_normal", ("mixture_multivariate_normal",),
+add(multivariate_check("mixture_multivariate_normal",
                        "a wrong component chosen or the wrong component's mean or factor used",
                        sized("mixture_multivariate_normal", MIX_PROBS, MIX_MEANS, MIX_FACTORS),
                        MIX_MEAN, MIX_COV,
-                       lambda a: Mixture(MIX_PROBS, MIX_MEANS @ a, np.sqrt(np.einsum("i,kij,j->k", a, MIX_COVS, a)))))
+                       lambda a: Mixture(MIX_PROBS, MIX_MEANS @ a,
+                                         np.sqrt(np.einsum("i,kij,j->k", a, MIX_COVS, a)))))
 
 
 def direction_check(d):
@@ -261,7 +266,7 @@ def direction_check(d):
         parts.append(ks_result(name, guards, x @ diagonal, law, "projection on the diagonal"))
         worst = float(np.max(np.abs(np.linalg.norm(x, axis=1) - 1.0)))
         return require(combined(name, guards, parts, n), "largest | |x| - 1 |", worst, worst < 1e-12)
-    return Check(name, ("uniform_direction",), guards, run)
+    return Check(name, guards, run)
 
 
 add(direction_check(3))
@@ -294,7 +299,7 @@ def bartlett_check(nu, uplo):
         below = np.concatenate([B[:, i, j] for i in range(3) for j in range(i)])
         parts.append(ks_result(name, guards, below, stats.norm(), "B below the diagonal"))
         return combined(name, guards, parts, n)
-    return Check(name, ("wishart_factor",), guards, run)
+    return Check(name, guards, run)
 
 
 add(bartlett_check(6.5, "L"))
@@ -334,10 +339,10 @@ def wishart_check(nu):
         labels.append("mean log det")
         z.append((log_det.mean() - mean) / math.sqrt(var / n))
         parts = [zscore_result(name, guards, labels, z, n, "means, variances, log determinant")]
-        parts += [ks_result(name, guards, W[:, i, i] / sigma[i, i], stats.chi2(nu), f"W{i + 1}{i + 1} / Sigma{i + 1}{i + 1}")
-                  for i in range(3)]
+        parts += [ks_result(name, guards, W[:, i, i] / sigma[i, i], stats.chi2(nu),
+                            f"W{i + 1}{i + 1} / Sigma{i + 1}{i + 1}") for i in range(3)]
         return combined(name, guards, parts, n)
-    return Check(name, ("wishart",), guards, run)
+    return Check(name, guards, run)
 
 
 add(wishart_check(7.0))
@@ -363,7 +368,7 @@ def determinant_check(inverse):
         det_sigma = np.linalg.det(SCALE_2 @ SCALE_2.T)
         ratio = 1.0 / (det * det_sigma) if inverse else det / det_sigma
         return ks_result(name, guards, 2 * np.sqrt(ratio), law, "2 sqrt(det W / det Sigma)")
-    return Check(name, (function,), guards, run)
+    return Check(name, guards, run)
 
 
 add(determinant_check(False))
@@ -408,7 +413,7 @@ def inverse_wishart_check(nu):
                             f"M{i + 1}{i + 1}") for i in range(p)]
         return require(combined(name, guards, parts, n), "largest relative |tril(F F') - M|", worst,
                        worst < 1e-12)
-    return Check(name, ("inverse_wishart",), guards, run)
+    return Check(name, guards, run)
 
 
 add(inverse_wishart_check(20.0))

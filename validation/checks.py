@@ -11,8 +11,9 @@ the same distribution with its scale 1% off or its location moved by 1% of
 its scale; a discrete check enough for the chi-square test to reject a 1%
 error in the parameter that sets its location (p or the mean) or in one
 category's probability; a moment check enough for a 1% error in a mean or a
-covariance. No check draws fewer than MIN_DRAWS. Checks of arrangements (permutations, subsets, designs) have no
-location or scale: they are sized to catch a 5% excess of any one outcome.
+covariance. No check draws fewer than MIN_DRAWS. Checks of arrangements
+(permutations, subsets, designs) have no location or scale: they are sized
+to catch a 5% excess of any one outcome.
 """
 
 import itertools
@@ -22,7 +23,7 @@ from dataclasses import dataclass, field
 from typing import Callable
 
 import numpy as np
-from scipy import optimize, special, stats
+from scipy import optimize, stats
 
 import variates
 
@@ -61,13 +62,9 @@ class Result:
 @dataclass
 class Check:
     name: str
-    needs: tuple  # the Python functions it calls
     guards: str
     run: Callable[[], Result]
     known_fault: str = ""  # why the check fails where the fault is not the generator's
-
-    def available(self):
-        return all(hasattr(variates, name) for name in self.needs)
 
 
 def seed_for(name):
@@ -134,12 +131,12 @@ def ks_result(name, guards, sample, dist, title):
                   panels=[Panel("continuous", title, (sample, dist))])
 
 
-def continuous(name, needs, guards, dist, draw):
+def continuous(name, guards, dist, draw):
     def run():
         n = ks_draws(dist)
         variates.seed(seed_for(name))
         return ks_result(name, guards, draw(n), dist, name)
-    return Check(name, needs, guards, run)
+    return Check(name, guards, run)
 
 
 class Mixture(stats.rv_continuous):
@@ -189,7 +186,7 @@ def chi_square_result(name, guards, labels, observed, probs, title):
                   panels=[Panel("counts", title, (labels, observed, expected_all))])
 
 
-def counts_check(name, needs, guards, support, p0, p1, draw):
+def counts_check(name, guards, support, p0, p1, draw):
     """draw(n) gives n values of `support`, each with probability p0;
     p1 is the distribution with the 1% error to be caught."""
     support, p0 = np.asarray(support), np.asarray(p0, dtype=float)
@@ -203,7 +200,7 @@ def counts_check(name, needs, guards, support, p0, p1, draw):
         result = chi_square_result(name, guards, support, np.bincount(index[inside], minlength=support.size),
                                    p0, name)
         return require(result, "values outside the support", int(np.sum(~inside)), inside.all())
-    return Check(name, needs, guards, run)
+    return Check(name, guards, run)
 
 
 def one_percent_more(p, cell=0):
@@ -231,16 +228,16 @@ def fold_tails(values, support):
     return np.clip(values, support[0], support[-1])
 
 
-def integer_check(name, needs, guards, dist, error, draw):
+def integer_check(name, guards, dist, error, draw):
     support, p0, p1 = integer_law(dist, error)
-    return counts_check(name, needs, guards, support, p0, p1, lambda n: fold_tails(draw(n), support))
+    return counts_check(name, guards, support, p0, p1, lambda n: fold_tails(draw(n), support))
 
 
-def outcome_check(name, needs, guards, outcomes, draw_codes):
+def outcome_check(name, guards, outcomes, draw_codes):
     """Uniformity over `outcomes` equally likely codes."""
     p0 = np.full(outcomes, 1.0 / outcomes)
     p1 = np.append(p0[0] * 1.05, p0[1:])
-    return counts_check(name, needs, guards, np.arange(outcomes), p0, p1 / p1.sum(), draw_codes)
+    return counts_check(name, guards, np.arange(outcomes), p0, p1 / p1.sum(), draw_codes)
 
 
 def permutation_code(rows):
@@ -277,7 +274,8 @@ def zscore_result(name, guards, labels, z, draws, title):
 
 def combined(name, guards, parts, draws):
     """One result from several, Bonferroni-combined."""
-    rows = [(part.panels[0].title if part.panels else part.name, part.statistic, part.p_value) for part in parts]
+    rows = [(part.panels[0].title if part.panels else part.name, part.statistic, part.p_value)
+            for part in parts]
     rows += [row for part in parts for row in part.rows]
     return Result(name, guards, " + ".join(sorted({part.test for part in parts})),
                   max(part.statistic for part in parts), bonferroni([part.p_value for part in parts]),

@@ -18,6 +18,7 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy as np  # noqa: E402
+from scipy import stats  # noqa: E402
 
 from catalogue import CHECKS  # noqa: E402
 from checks import ALPHA  # noqa: E402
@@ -51,7 +52,9 @@ def plot_counts(hist, qq, labels, observed, expected):
     step = max(1, positions.size // 10)
     hist.set_xticks(positions[::step], [str(v) for v in np.asarray(labels)[shown][::step]], fontsize=7)
     hist.legend(fontsize=7)
-    quantile = lambda counts: np.asarray(labels)[np.searchsorted(np.cumsum(counts) / counts.sum(), QUANTILES)]  # noqa: E731
+    def quantile(counts):
+        return np.asarray(labels)[np.searchsorted(np.cumsum(counts) / counts.sum(), QUANTILES)]
+
     exact = quantile(expected)
     qq.plot(exact, quantile(observed), ".", ms=3, color="#305080")
     qq.plot(exact[[0, -1]], exact[[0, -1]], color="#b03030", lw=1)
@@ -66,7 +69,6 @@ def plot_zscores(bars, qq, labels, z):
     bars.set_xticks(positions, labels, rotation=90, fontsize=6)
     bars.set_ylabel("z", fontsize=7)
     ordered = np.sort(z)
-    from scipy import stats
     exact = stats.norm.ppf((np.arange(len(z)) + 0.5) / len(z))
     qq.plot(exact, ordered, "o", ms=3, color="#305080")
     qq.plot(exact[[0, -1]], exact[[0, -1]], color="#b03030", lw=1)
@@ -93,7 +95,7 @@ def figure(result, path):
 
 def verdict(check, result):
     if result is None:
-        return "skipped", "not run: " + ("not in the library yet" if not check.available() else "deselected")
+        return "skipped", "not run (deselected)"
     passed = result.p_value >= ALPHA
     if check.known_fault:
         return ("known", f"fails as known: {check.known_fault}") if not passed else (
@@ -132,7 +134,8 @@ img { max-width: 100%; }
 
 def write(folder, results):
     """Writes the report for {check name: Result}; checks without a result
-    are listed as skipped. Returns the number of failed checks."""
+    (deselected from the test run) are listed as skipped. Returns the number
+    of failed checks."""
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "img").mkdir(exist_ok=True)
     sections, summary = [], {}
@@ -160,10 +163,9 @@ def write(folder, results):
 def main(folder):
     results = {}
     for check in CHECKS:
-        if check.available():
-            started = time.time()
-            results[check.name] = check.run()
-            print(f"{time.time() - started:5.1f} s  {check.name}", flush=True)
+        started = time.time()
+        results[check.name] = check.run()
+        print(f"{time.time() - started:5.1f} s  {check.name}", flush=True)
     return 1 if write(folder, results) else 0
 
 

@@ -1,6 +1,6 @@
 """Every check of the catalogue as a test: each draws from a fixed seed and
 passes when the exact distribution is not rejected at level ALPHA. A check
-says what it guards against; a generator not yet in the library is skipped."""
+says what it guards against."""
 
 import pytest
 
@@ -19,8 +19,6 @@ def marked(check):
 
 @pytest.mark.parametrize("check", [marked(c) for c in CHECKS], ids=[c.name for c in CHECKS])
 def test_agrees_with_the_exact_distribution(check):
-    if not check.available():
-        pytest.skip(f"not in the library yet: {', '.join(check.needs)}")
     result = RESULTS[check.name] = check.run()
     details = "\n".join(f"  {what}: {value:.6g} (p = {p:.3g})" for what, value, p in result.rows)
     assert result.p_value >= ALPHA, (

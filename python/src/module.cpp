@@ -14,53 +14,9 @@
 
 #include "variates.h"
 
-// Families that are not yet merged are missing from the library: their
-// functions are weak references here, null while absent, and each binding
-// is made only when the functions it calls were linked.
-#pragma weak simul_2sdtranc_normal
-#pragma weak simul_mixture_normal
-#pragma weak mixnormalrng
-#pragma weak simul_gamma
-#pragma weak gammarng
-#pragma weak simul_inv_gamma
-#pragma weak invgammarng
-#pragma weak simul_beta
-#pragma weak betarng
-#pragma weak simul_gen_beta
-#pragma weak gbetarng
-#pragma weak simul_chi_squared
-#pragma weak simul_exponential
-#pragma weak exponentialrng
-#pragma weak simul_std_cauchy
-#pragma weak stdcauchyrng
-#pragma weak simul_cauchy
-#pragma weak cauchyrng
-#pragma weak simul_binomial
-#pragma weak binomialrng
-#pragma weak simul_poisson
-#pragma weak poissonrng
-#pragma weak simul_permutation
-#pragma weak simul_indices_ordered_sample_no_replacement
-#pragma weak simul_indices_sample_no_replacement
-#pragma weak generate_LHS_design
-#pragma weak generate_large_LHS_design
-#pragma weak simul_mult_normal_zero_mean
-#pragma weak simul_mult_normal
-#pragma weak simul_mixture_mult_normal
-#pragma weak simul_uniform_direction
-#pragma weak simul_chol_wishart
-#pragma weak simul_wishart
-#pragma weak simul_invwishart
-
 namespace py = pybind11;
 
-namespace
-{
-
-template <typename... Functions> bool linked(Functions *...functions)
-{
-    return ((functions != nullptr) && ...);
-}
+namespace {
 
 using Shape = std::vector<py::ssize_t>;
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
@@ -171,8 +127,6 @@ template <typename T, typename... Params, typename... Args>
 void def_variates(py::module_ &m, const char *name, T (*value)(Params...),
                   void (*simul)(T *, Params...), const char *doc, Args... args)
 {
-    if (!linked(value, simul))
-        return;
     m.def(
         name,
         [value, simul](Params... params, py::object size) {
@@ -187,8 +141,6 @@ template <typename T, typename... Params, typename... Args>
 void def_variates(py::module_ &m, const char *name, void (*simul)(T *, Params...), const char *doc,
                   Args... args)
 {
-    if (!linked(simul))
-        return;
     m.def(
         name,
         [simul](Params... params, py::object size) {
@@ -298,8 +250,6 @@ void def_matrix_pairs(py::module_ &m, const char *name,
                       void (*simul)(double *, double *, const double *, int, int, double),
                       const char *doc)
 {
-    if (!linked(simul))
-        return;
     m.def(
         name,
         [simul](py::object scale_, double nu, const std::string &uplo, py::object size) {
@@ -356,23 +306,22 @@ PYBIND11_MODULE(_core, m)
     def_variates(m, "truncated_normal", simul_2sdtranc_normal,
                  "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).",
                  py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"));
-    if (linked(simul_mixture_normal, mixnormalrng))
-        m.def(
-            "mixture_normal",
-            [](py::object probs_, py::object means_, py::object sds_, py::object size) {
-                const Reals probs = probability_vector(probs_);
-                const int K = static_cast<int>(probs.size());
-                const Reals means = real_array(means_, "means", 1);
-                const Reals sds = real_array(sds_, "sds", 1);
-                check_length(means, K, "means");
-                check_length(sds, K, "sds");
-                const double *p = probs.data(), *mu = means.data(), *sd = sds.data();
-                return variates<double>(
-                    size, [=] { return mixnormalrng(K, p, mu, sd); },
-                    [=](double *x) { simul_mixture_normal(x, K, p, mu, sd); });
-            },
-            py::arg("probs"), py::arg("means"), py::arg("sds"), py::arg("size") = none,
-            "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
+    m.def(
+        "mixture_normal",
+        [](py::object probs_, py::object means_, py::object sds_, py::object size) {
+            const Reals probs = probability_vector(probs_);
+            const int K = static_cast<int>(probs.size());
+            const Reals means = real_array(means_, "means", 1);
+            const Reals sds = real_array(sds_, "sds", 1);
+            check_length(means, K, "means");
+            check_length(sds, K, "sds");
+            const double *p = probs.data(), *mu = means.data(), *sd = sds.data();
+            return variates<double>(
+                size, [=] { return mixnormalrng(K, p, mu, sd); },
+                [=](double *x) { simul_mixture_normal(x, K, p, mu, sd); });
+        },
+        py::arg("probs"), py::arg("means"), py::arg("sds"), py::arg("size") = none,
+        "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
 
     // ---- Gamma family and other continuous variates ----
     def_variates(
@@ -387,15 +336,14 @@ PYBIND11_MODULE(_core, m)
     def_variates(m, "generalised_beta", gbetarng, simul_gen_beta,
                  "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).",
                  py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"));
-    if (linked(simul_chi_squared))
-        m.def(
-            "chi_squared",
-            [](long long k_, py::object size) {
-                const int k = c_int(k_, "k");
-                return variates<double>(size, [=](double *x) { simul_chi_squared(x, k); });
-            },
-            py::arg("k"), py::arg("size") = none,
-            "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
+    m.def(
+        "chi_squared",
+        [](long long k_, py::object size) {
+            const int k = c_int(k_, "k");
+            return variates<double>(size, [=](double *x) { simul_chi_squared(x, k); });
+        },
+        py::arg("k"), py::arg("size") = none,
+        "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
     def_variates(m, "exponential", exponentialrng, simul_exponential,
                  "Exponential with mean 1 / rate (exponentialrng, simul_exponential).",
                  py::arg("rate") = 1.0);
@@ -418,137 +366,126 @@ PYBIND11_MODULE(_core, m)
         },
         py::arg("probs"), py::arg("size") = none,
         "Categories 1..K from a probability vector (discreterng, simul_discrete_distr).");
-    if (linked(simul_binomial, binomialrng))
-        m.def(
-            "binomial",
-            [](long long n_, double p, py::object size) {
-                const int n = c_int(n_, "n");
-                return variates<int>(
-                    size, [=] { return binomialrng(n, p); },
-                    [=](int *x) { simul_binomial(x, n, p); });
-            },
-            py::arg("n"), py::arg("p"), py::arg("size") = none,
-            "Binomial(n, p) counts (binomialrng, simul_binomial).");
+    m.def(
+        "binomial",
+        [](long long n_, double p, py::object size) {
+            const int n = c_int(n_, "n");
+            return variates<int>(
+                size, [=] { return binomialrng(n, p); }, [=](int *x) { simul_binomial(x, n, p); });
+        },
+        py::arg("n"), py::arg("p"), py::arg("size") = none,
+        "Binomial(n, p) counts (binomialrng, simul_binomial).");
     def_variates(m, "poisson", poissonrng, simul_poisson,
                  "Poisson counts (poissonrng, simul_poisson).", py::arg("mean"));
 
     // ---- Sampling and designs ----
-    if (linked(simul_permutation))
-        m.def(
-            "shuffle",
-            [](py::object a) {
-                Ints array = writable_ints(a);
-                simul_permutation(array.mutable_data(), static_cast<int>(array.size()));
-            },
-            py::arg("a"), "Shuffles an int32 array in place (simul_permutation).");
-    if (linked(simul_indices_ordered_sample_no_replacement, simul_indices_sample_no_replacement))
-        m.def(
-            "sample",
-            [](long long N_, long long n_, bool ordered) {
-                const int N = c_int(N_, "N");
-                const int n = non_negative_int(n_, "n");
-                // The C samplers abort the process on N < n.
-                if (N < n)
-                    fail("cannot take a sample of " + std::to_string(n) + " from a population of " +
-                         std::to_string(N));
-                py::array_t<int> out(n);
-                if (ordered)
-                    simul_indices_ordered_sample_no_replacement(out.mutable_data(), N, n);
-                else
-                    simul_indices_sample_no_replacement(out.mutable_data(), N, n);
-                return out;
-            },
-            py::arg("N"), py::arg("n"), py::arg("ordered") = true,
-            "n distinct indices of 1..N: increasing (simul_indices_ordered_sample_no_replacement) "
-            "or in reservoir order (simul_indices_sample_no_replacement).");
-    if (linked(generate_LHS_design, generate_large_LHS_design))
-        m.def(
-            "lhs",
-            [](long long n_, long long d_, bool large) {
-                const int n = non_negative_int(n_, "n");
-                const int d = non_negative_int(d_, "d");
-                py::array_t<double> design(
-                    {static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(d)});
-                std::vector<int> perm(large ? static_cast<std::size_t>(n) * d : n);
-                if (large)
-                    generate_large_LHS_design(design.mutable_data(), n, d, perm.data());
-                else
-                    generate_LHS_design(design.mutable_data(), n, d, perm.data());
-                return design;
-            },
-            py::arg("n"), py::arg("d"), py::arg("large") = false,
-            "Latin hypercube design of n points in d dimensions, an n x d array "
-            "(generate_LHS_design, or generate_large_LHS_design when large).");
+    m.def(
+        "shuffle",
+        [](py::object a) {
+            Ints array = writable_ints(a);
+            simul_permutation(array.mutable_data(), static_cast<int>(array.size()));
+        },
+        py::arg("a"), "Shuffles an int32 array in place (simul_permutation).");
+    m.def(
+        "sample",
+        [](long long N_, long long n_, bool ordered) {
+            const int N = c_int(N_, "N");
+            const int n = non_negative_int(n_, "n");
+            // The C samplers abort the process on N < n.
+            if (N < n)
+                fail("cannot take a sample of " + std::to_string(n) + " from a population of " +
+                     std::to_string(N));
+            py::array_t<int> out(n);
+            if (ordered)
+                simul_indices_ordered_sample_no_replacement(out.mutable_data(), N, n);
+            else
+                simul_indices_sample_no_replacement(out.mutable_data(), N, n);
+            return out;
+        },
+        py::arg("N"), py::arg("n"), py::arg("ordered") = true,
+        "n distinct indices of 1..N: increasing (simul_indices_ordered_sample_no_replacement) "
+        "or in reservoir order (simul_indices_sample_no_replacement).");
+    m.def(
+        "lhs",
+        [](long long n_, long long d_, bool large) {
+            const int n = non_negative_int(n_, "n");
+            const int d = non_negative_int(d_, "d");
+            py::array_t<double> design({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(d)});
+            std::vector<int> perm(large ? static_cast<std::size_t>(n) * d : n);
+            if (large)
+                generate_large_LHS_design(design.mutable_data(), n, d, perm.data());
+            else
+                generate_LHS_design(design.mutable_data(), n, d, perm.data());
+            return design;
+        },
+        py::arg("n"), py::arg("d"), py::arg("large") = false,
+        "Latin hypercube design of n points in d dimensions, an n x d array "
+        "(generate_LHS_design, or generate_large_LHS_design when large).");
 
     // ---- Multivariate and matrix variates ----
-    if (linked(simul_mult_normal_zero_mean, simul_mult_normal))
-        m.def(
-            "multivariate_normal",
-            [](py::object mean_, py::object factor_, py::object size) {
-                const Reals factor = square_matrix(factor_, "factor");
-                const int d = static_cast<int>(factor.shape(0));
-                std::vector<double> work(d);
-                const double *T = factor.data();
-                if (mean_.is_none())
-                    return blocks(size, {d}, [&](double *x) {
-                        simul_mult_normal_zero_mean(x, T, d, work.data());
-                    });
-                const Reals mean = real_array(mean_, "mean", 1);
-                check_length(mean, d, "mean");
-                const double *mu = mean.data();
-                return blocks(size, {d},
-                              [&](double *x) { simul_mult_normal(x, mu, T, d, work.data()); });
-            },
-            py::arg("mean"), py::arg("factor"), py::arg("size") = none,
-            "mean + T z for the lower factor T (simul_mult_normal; simul_mult_normal_zero_mean "
-            "when mean is None).");
-    if (linked(simul_mixture_mult_normal))
-        m.def(
-            "mixture_multivariate_normal",
-            [](py::object probs_, py::object means_, py::object factors_, py::object size) {
-                const Reals probs = probability_vector(probs_);
-                const int K = static_cast<int>(probs.size());
-                const Reals means = real_array(means_, "means", 2);
-                const Reals factors = real_array(factors_, "factors", 3);
-                const py::ssize_t d = means.shape(1);
-                if (means.shape(0) != K || factors.shape(0) != K || factors.shape(1) != d ||
-                    factors.shape(2) != d)
-                    fail("means must be K x d and factors K x d x d, K = len(probs)");
-                if (d < 1)
-                    fail("the dimension must be at least 1");
-                c_int(d, "the dimension");
-                std::vector<double> work(d);
-                const double *p = probs.data(), *mu = means.data(), *T = factors.data();
+    m.def(
+        "multivariate_normal",
+        [](py::object mean_, py::object factor_, py::object size) {
+            const Reals factor = square_matrix(factor_, "factor");
+            const int d = static_cast<int>(factor.shape(0));
+            std::vector<double> work(d);
+            const double *T = factor.data();
+            if (mean_.is_none())
                 return blocks(size, {d}, [&](double *x) {
-                    simul_mixture_mult_normal(x, K, p, mu, T, static_cast<int>(d), work.data());
+                    simul_mult_normal_zero_mean(x, T, d, work.data());
                 });
-            },
-            py::arg("probs"), py::arg("means"), py::arg("factors"), py::arg("size") = none,
-            "Mixture of K multivariate normals (simul_mixture_mult_normal).");
-    if (linked(simul_uniform_direction))
-        m.def(
-            "uniform_direction",
-            [](long long d_, py::object size) {
-                const int d = non_negative_int(d_, "d");
-                return blocks(size, {d}, [=](double *x) { simul_uniform_direction(x, d); });
-            },
-            py::arg("d"), py::arg("size") = none,
-            "Uniform directions on the unit sphere in d dimensions (simul_uniform_direction).");
-    if (linked(simul_chol_wishart))
-        m.def(
-            "wishart_factor",
-            [](py::object scale_, double nu, const std::string &uplo, py::object size) {
-                const Reals scale = square_matrix(scale_, "scale_factor");
-                const int selector = triangle_selector(uplo);
-                const int n = static_cast<int>(scale.shape(0));
-                nu = degrees_of_freedom(nu);
-                const double *S = scale.data();
-                return blocks(size, {n, n}, [&](double *factor) {
-                    simul_chol_wishart(factor, S, n, selector, nu);
-                });
-            },
-            py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
-            "Lower Wishart factors C = T B (simul_chol_wishart).");
+            const Reals mean = real_array(mean_, "mean", 1);
+            check_length(mean, d, "mean");
+            const double *mu = mean.data();
+            return blocks(size, {d},
+                          [&](double *x) { simul_mult_normal(x, mu, T, d, work.data()); });
+        },
+        py::arg("mean"), py::arg("factor"), py::arg("size") = none,
+        "mean + T z for the lower factor T (simul_mult_normal; simul_mult_normal_zero_mean "
+        "when mean is None).");
+    m.def(
+        "mixture_multivariate_normal",
+        [](py::object probs_, py::object means_, py::object factors_, py::object size) {
+            const Reals probs = probability_vector(probs_);
+            const int K = static_cast<int>(probs.size());
+            const Reals means = real_array(means_, "means", 2);
+            const Reals factors = real_array(factors_, "factors", 3);
+            const py::ssize_t d = means.shape(1);
+            if (means.shape(0) != K || factors.shape(0) != K || factors.shape(1) != d ||
+                factors.shape(2) != d)
+                fail("means must be K x d and factors K x d x d, K = len(probs)");
+            if (d < 1)
+                fail("the dimension must be at least 1");
+            c_int(d, "the dimension");
+            std::vector<double> work(d);
+            const double *p = probs.data(), *mu = means.data(), *T = factors.data();
+            return blocks(size, {d}, [&](double *x) {
+                simul_mixture_mult_normal(x, K, p, mu, T, static_cast<int>(d), work.data());
+            });
+        },
+        py::arg("probs"), py::arg("means"), py::arg("factors"), py::arg("size") = none,
+        "Mixture of K multivariate normals (simul_mixture_mult_normal).");
+    m.def(
+        "uniform_direction",
+        [](long long d_, py::object size) {
+            const int d = non_negative_int(d_, "d");
+            return blocks(size, {d}, [=](double *x) { simul_uniform_direction(x, d); });
+        },
+        py::arg("d"), py::arg("size") = none,
+        "Uniform directions on the unit sphere in d dimensions (simul_uniform_direction).");
+    m.def(
+        "wishart_factor",
+        [](py::object scale_, double nu, const std::string &uplo, py::object size) {
+            const Reals scale = square_matrix(scale_, "scale_factor");
+            const int selector = triangle_selector(uplo);
+            const int n = static_cast<int>(scale.shape(0));
+            nu = degrees_of_freedom(nu);
+            const double *S = scale.data();
+            return blocks(size, {n, n},
+                          [&](double *factor) { simul_chol_wishart(factor, S, n, selector, nu); });
+        },
+        py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
+        "Lower Wishart factors C = T B (simul_chol_wishart).");
     def_matrix_pairs(m, "wishart", simul_wishart,
                      "(W, C): Wishart matrices W = C C' (lower triangle, zeros above) and their "
                      "factors C (simul_wishart).");

@@ -8,10 +8,7 @@ import ctypes
 import re
 from pathlib import Path
 
-import numpy as np
-import pytest
-
-import variates
+import variates  # noqa: F401  (loads libvariates.so.0)
 
 HEADER = Path(__file__).resolve().parents[2] / "include" / "variates.h"
 
@@ -78,11 +75,8 @@ def declared_functions():
 
 
 def c_function(name):
-    """The C function, or None while its family is missing from the library."""
-    try:
-        function = getattr(C, name)
-    except AttributeError:
-        return None
+    """The C function, declared to ctypes."""
+    function = getattr(C, name)
     result, arguments = SIGNATURES[name]
     function.restype = _CTYPES[result] if result else None
     function.argtypes = [_CTYPES[kind] for kind in arguments]
@@ -113,11 +107,3 @@ def stream_state():
 
 C.setseedrng.argtypes = [ctypes.c_int]
 C.normalrng.restype = ctypes.c_double
-
-
-@pytest.fixture
-def fresh_stream():
-    """An empty pair cache and rand() seeded with 20240611."""
-    empty_pair_cache()
-    variates.seed(20240611)
-    return 20240611

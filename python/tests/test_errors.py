@@ -4,63 +4,52 @@ import numpy as np
 import pytest
 
 import variates
-from conftest import LIBC, c_function, empty_pair_cache
+from conftest import LIBC, empty_pair_cache
 
 LOWER = np.array([[1.0, 0.0], [0.5, 1.0]])
 
-# (id, C function the binding needs, call, exception)
+# (id, call, exception)
 BAD_CALLS = [
-    ("negative size", None, lambda: variates.uniform(size=-1), ValueError),
-    ("negative dimension in a shape", None, lambda: variates.normal(0, 1, size=(3, -2)), ValueError),
-    ("float size", None, lambda: variates.uniform(size=2.5), TypeError),
-    ("text in a shape", None, lambda: variates.uniform(size=(2, "a")), TypeError),
-    ("seed beyond 32 bits", None, lambda: variates.seed(2**32), ValueError),
-    ("bound beyond a C int", None, lambda: variates.discrete_uniform(0, 2**31), ValueError),
-    ("empty probability vector", None, lambda: variates.discrete([]), ValueError),
-    ("two-dimensional probs", None, lambda: variates.discrete([[0.5, 0.5]]), ValueError),
-    ("non-numeric probs", None, lambda: variates.discrete(["a", "b"]), TypeError),
-    ("mixture lengths differ", "simul_mixture_normal",
-     lambda: variates.mixture_normal([0.5, 0.5], [0.0], [1.0, 1.0]), ValueError),
-    ("degrees of freedom beyond a C int", "simul_chi_squared", lambda: variates.chi_squared(2**31), ValueError),
-    ("trials beyond a C int", "simul_binomial", lambda: variates.binomial(2**31, 0.5), ValueError),
-    ("shuffle a list", "simul_permutation", lambda: variates.shuffle([1, 2, 3]), TypeError),
-    ("shuffle int64", "simul_permutation", lambda: variates.shuffle(np.arange(4)), TypeError),
-    ("shuffle a strided view", "simul_permutation",
-     lambda: variates.shuffle(np.arange(8, dtype=np.int32)[::2]), ValueError),
-    ("shuffle a read-only array", "simul_permutation",
+    ("negative size", lambda: variates.uniform(size=-1), ValueError),
+    ("negative dimension in a shape", lambda: variates.normal(0, 1, size=(3, -2)), ValueError),
+    ("float size", lambda: variates.uniform(size=2.5), TypeError),
+    ("text in a shape", lambda: variates.uniform(size=(2, "a")), TypeError),
+    ("seed beyond 32 bits", lambda: variates.seed(2**32), ValueError),
+    ("bound beyond a C int", lambda: variates.discrete_uniform(0, 2**31), ValueError),
+    ("empty probability vector", lambda: variates.discrete([]), ValueError),
+    ("two-dimensional probs", lambda: variates.discrete([[0.5, 0.5]]), ValueError),
+    ("non-numeric probs", lambda: variates.discrete(["a", "b"]), TypeError),
+    ("mixture lengths differ", lambda: variates.mixture_normal([0.5, 0.5], [0.0], [1.0, 1.0]), ValueError),
+    ("degrees of freedom beyond a C int", lambda: variates.chi_squared(2**31), ValueError),
+    ("trials beyond a C int", lambda: variates.binomial(2**31, 0.5), ValueError),
+    ("shuffle a list", lambda: variates.shuffle([1, 2, 3]), TypeError),
+    ("shuffle int64", lambda: variates.shuffle(np.arange(4)), TypeError),
+    ("shuffle a strided view", lambda: variates.shuffle(np.arange(8, dtype=np.int32)[::2]), ValueError),
+    ("shuffle a read-only array",
      lambda: variates.shuffle(np.frombuffer(np.arange(4, dtype=np.int32).tobytes(), np.int32)), ValueError),
-    ("permutation of floats", "simul_permutation", lambda: variates.permutation([1.5, 2.0]), TypeError),
-    ("permutation entry beyond a C int", "simul_permutation",
-     lambda: variates.permutation([1, 2**31]), ValueError),
+    ("permutation of floats", lambda: variates.permutation([1.5, 2.0]), TypeError),
+    ("permutation entry beyond a C int", lambda: variates.permutation([1, 2**31]), ValueError),
     # the C samplers abort the process on N < n
-    ("ordered sample larger than the population", "simul_indices_ordered_sample_no_replacement",
-     lambda: variates.sample(3, 4), ValueError),
-    ("reservoir sample larger than the population", "simul_indices_sample_no_replacement",
+    ("ordered sample larger than the population", lambda: variates.sample(3, 4), ValueError),
+    ("reservoir sample larger than the population",
      lambda: variates.sample(3, 4, ordered=False), ValueError),
-    ("negative sample size", "simul_indices_sample_no_replacement",
-     lambda: variates.sample(5, -1, ordered=False), ValueError),
-    ("negative design size", "generate_LHS_design", lambda: variates.lhs(-1, 2), ValueError),
-    ("mean and factor disagree", "simul_mult_normal",
-     lambda: variates.multivariate_normal([0.0, 0.0, 0.0], LOWER), ValueError),
-    ("factor not square", "simul_mult_normal",
-     lambda: variates.multivariate_normal(None, np.ones((2, 3))), ValueError),
-    ("empty factor", "simul_mult_normal", lambda: variates.multivariate_normal(None, np.ones((0, 0))), ValueError),
-    ("mixture factors of the wrong dimension", "simul_mixture_mult_normal",
+    ("negative sample size", lambda: variates.sample(5, -1, ordered=False), ValueError),
+    ("negative design size", lambda: variates.lhs(-1, 2), ValueError),
+    ("mean and factor disagree", lambda: variates.multivariate_normal([0.0, 0.0, 0.0], LOWER), ValueError),
+    ("factor not square", lambda: variates.multivariate_normal(None, np.ones((2, 3))), ValueError),
+    ("empty factor", lambda: variates.multivariate_normal(None, np.ones((0, 0))), ValueError),
+    ("mixture factors of the wrong dimension",
      lambda: variates.mixture_multivariate_normal([1.0], [[0.0, 0.0]], np.ones((1, 3, 3))), ValueError),
-    ("negative direction dimension", "simul_uniform_direction", lambda: variates.uniform_direction(-1), ValueError),
-    ("unknown triangle selector", "simul_wishart", lambda: variates.wishart(LOWER, 3.0, uplo="X"), ValueError),
-    ("scale factor not square", "simul_wishart", lambda: variates.wishart(np.ones((2, 3)), 3.0), ValueError),
-    ("infinite degrees of freedom", "simul_chol_wishart",
-     lambda: variates.wishart_factor(LOWER, np.inf), ValueError),
-    ("complex scale factor", "simul_invwishart",
-     lambda: variates.inverse_wishart(LOWER.astype(complex), 3.0), TypeError),
+    ("negative direction dimension", lambda: variates.uniform_direction(-1), ValueError),
+    ("unknown triangle selector", lambda: variates.wishart(LOWER, 3.0, uplo="X"), ValueError),
+    ("scale factor not square", lambda: variates.wishart(np.ones((2, 3)), 3.0), ValueError),
+    ("infinite degrees of freedom", lambda: variates.wishart_factor(LOWER, np.inf), ValueError),
+    ("complex scale factor", lambda: variates.inverse_wishart(LOWER.astype(complex), 3.0), TypeError),
 ]
 
 
-@pytest.mark.parametrize("needs, call, error", [c[1:] for c in BAD_CALLS], ids=[c[0] for c in BAD_CALLS])
-def test_bad_arguments_raise_before_drawing(needs, call, error):
-    if needs and c_function(needs) is None:
-        pytest.skip(f"not in the library yet: {needs}")
+@pytest.mark.parametrize("call, error", [c[1:] for c in BAD_CALLS], ids=[c[0] for c in BAD_CALLS])
+def test_bad_arguments_raise_before_drawing(call, error):
     empty_pair_cache()
     variates.seed(5)
     first = LIBC.rand()
@@ -72,8 +61,6 @@ def test_bad_arguments_raise_before_drawing(needs, call, error):
 
 
 def test_inputs_convert_from_lists_and_any_memory_order():
-    if c_function("simul_mult_normal") is None:
-        pytest.skip("not in the library yet: simul_mult_normal")
     runs = []
     for mean, factor in (([1, 2], LOWER.tolist()), (np.array([1.0, 2.0]), np.asfortranarray(LOWER))):
         empty_pair_cache()

@@ -204,7 +204,8 @@ STRUCTURED_CASES = [
            c_repeated(10, lambda s=scale, u=uplo: c_matrices("simul_chol_wishart", s, u, 4.5, 1)[0]))
       for uplo, scale in (("L", SCALE_LOWER), ("U", SCALE_UPPER))),
     Case("wishart", ("simul_wishart",),
-         lambda: np.stack([m.reshape(10, 3, 3) for m in variates.wishart(SCALE_LOWER, 5.0, size=(2, 5))], axis=1),
+         lambda: np.stack([m.reshape(10, 3, 3) for m in variates.wishart(SCALE_LOWER, 5.0, size=(2, 5))],
+                          axis=1),
          c_repeated(10, lambda: c_matrices("simul_wishart", SCALE_LOWER, "L", 5.0, 2))),
     Case("inverse_wishart", ("simul_invwishart",),
          repeated(10, lambda: variates.inverse_wishart(SCALE_UPPER, 6.0, uplo="U")),
@@ -216,10 +217,6 @@ CASES = SCALAR_CASES + STRUCTURED_CASES
 
 @pytest.mark.parametrize("case", CASES, ids=[case.id for case in CASES])
 def test_stream_matches_the_c_library(case):
-    missing = [name for name in case.covers if c_function(name) is None]
-    if missing:
-        pytest.skip(f"not in the library yet: {', '.join(missing)}")
-
     empty_pair_cache()
     C.setseedrng(SEED)
     expected = case.c()
