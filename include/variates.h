@@ -69,17 +69,24 @@ VARIATES_API double normalrng(void);
 /* sd * z + mean for one normal z. */
 VARIATES_API void simul_normal(double *out, double mean, double sd);
 
-/* Normal(mean, sd) truncated to [lower, upper] by accept-reject: uniform,
- * normal or translated-exponential proposal chosen from the standardised
- * bounds. Needs sd > 0 and lower <= upper; one-sided (infinite) bounds are
- * served. Arguments with no meaningful variate (sd <= 0, lower > upper, NaN)
- * give NaN with nothing drawn; see the README for the exact rules. */
+/* Normal(mean, sd) truncated to [lower, upper] by accept-reject (Robert,
+ * 1995). With lo, hi the standardised bounds: lo <= 0 <= hi takes normals
+ * until one lies in [lo, hi] when hi - lo >= sqrt(2 pi), else the uniform
+ * proposal (two uniforms per try); an interval off zero takes the uniform or
+ * the translated-exponential proposal (one uniform per try, a second when
+ * it lands below hi). The choice draws nothing. lower == upper gives that
+ * bound, up to rounding, after two uniforms. One-sided (infinite) bounds
+ * and far tails are served promptly; a standardised bound past 1.3e154
+ * gives the near bound, nothing drawn. No distribution (sd not finite and
+ * > 0, mean not finite, lower > upper, lower == upper infinite, NaN): NaN,
+ * nothing drawn. */
 VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd,
                                         double lower, double upper);
 
 /* Mixture of K normals: one uniform picks component k as
- * simul_discrete_distr does, then sds[k-1] * z + means[k-1] for one normal z.
- * Only the chosen component's entries are read. */
+ * simul_discrete_distr does (K <= 1 gives 1), then sds[k-1] * z + means[k-1]
+ * for one normal z, drawn after the uniform. Only the chosen component's
+ * entries are read; sds are standard deviations, used as they stand. */
 VARIATES_API void simul_mixture_normal(double *out, int K, const double *probs,
                                        const double *means, const double *sds);
 
@@ -89,56 +96,73 @@ VARIATES_API double mixnormalrng(int K, const double *probs,
 
 /* ---- Gamma family and other continuous variates ---- */
 
-/* Gamma with the given shape and rate (mean shape / rate). Shape < 1: GS
- * method, two uniforms per trial. Shape == 1: one uniform. Shape > 1:
- * Marsaglia-Tsang, per trial one normal (repeated while c * z + 1 <= 0)
- * then one uniform. Shape or rate not > 0 (NaN included): quiet NaN,
- * nothing drawn. */
+/* Gamma with the given shape and rate (density ~ x^(shape-1) e^(-rate x),
+ * mean shape / rate): a unit-rate variate x by a method chosen from the
+ * shape, then x / rate.
+ *   shape < 1: GS method; per trial two uniforms, u1 then u2.
+ *   shape == 1: -log(u), one uniform.
+ *   shape > 1: Marsaglia-Tsang; per trial one normal (another, with no
+ *     uniform, while c * z + 1 <= 0), then one uniform.
+ * Shape or rate not > 0, NaN included: the quiet NaN 0x7ff8000000000000,
+ * nothing drawn. An infinite rate gives 0, an infinite shape (finite rate)
+ * infinity; tiny shapes give exactly 0 often (about half the draws at
+ * 1e-3). */
 VARIATES_API void simul_gamma(double *out, double shape, double rate);
 
 /* Value form of simul_gamma. */
 VARIATES_API double gammarng(double shape, double rate);
 
-/* 1 / g for g drawn by simul_gamma(shape, scale); NaN for invalid
- * parameters, nothing drawn. */
+/* Inverse gamma with the given shape and scale: 1 / g for g drawn by
+ * simul_gamma(shape, scale), with its draws. NaN for a shape or scale not
+ * > 0, nothing drawn; infinity where g is 0. */
 VARIATES_API void simul_inv_gamma(double *out, double shape, double scale);
 
 /* Value form of simul_inv_gamma. */
 VARIATES_API double invgammarng(double shape, double scale);
 
-/* Beta(a, b) as g1 / (g2 + g1): gamma(a, 1) drawn fully, then gamma(b, 1).
- * An invalid shape gives NaN; the valid shape's gamma is still drawn. */
+/* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
+ * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
+ * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
+ * result comes from their logarithms, so it is always in [0, 1] for valid
+ * finite shapes. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
 VARIATES_API double betarng(double a, double b);
 
-/* (upper - lower) * B + lower for one beta(a, b) variate B. */
+/* (upper - lower) * B + lower for one beta(a, b) variate B, with its draws.
+ * The ends are not compared: lower > upper mirrors, equal ends give that
+ * end; NaN shapes or ends give NaN. */
 VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
                                  double upper);
 
 /* Value form of simul_gen_beta. */
 VARIATES_API double gbetarng(double a, double b, double lower, double upper);
 
-/* Chi-squared with k degrees of freedom: the sum of k squared normals, in
- * draw order. k <= 0 gives 0.0 with nothing drawn. */
+/* Chi-squared with k degrees of freedom: z1^2 + ... + zk^2 for the next k
+ * normals, summed in draw order from 0.0. k <= 0 gives 0.0, nothing drawn.
+ * An odd k leaves half a normal pair for the next caller. */
 VARIATES_API void simul_chi_squared(double *out, int k);
 
 /* Exponential with the given rate (mean 1 / rate): -log(u) / rate, one
- * uniform. */
+ * uniform; at most 31 log 2 / rate. Rate 0 gives infinity, a negative rate
+ * a negative value, an infinite rate 0, NaN NaN. */
 VARIATES_API void simul_exponential(double *out, double rate);
 
 /* Value form of simul_exponential. */
 VARIATES_API double exponentialrng(double rate);
 
 /* Standard Cauchy: tan((u - 0.5) * 3.14159265358979), one uniform; always
- * finite. */
+ * finite (|x| <= about 6.8e8). The constant is pi to 15 figures, not the
+ * double nearest pi. */
 VARIATES_API void simul_std_cauchy(double *out);
 
 /* Value form of simul_std_cauchy. */
 VARIATES_API double stdcauchyrng(void);
 
-/* scale * c + location for one standard Cauchy c (one uniform). */
+/* Cauchy with the given location (median) and scale (half-width):
+ * scale * c + location for one standard Cauchy c (one uniform). Scale 0
+ * gives the location, a negative scale mirrors, NaN gives NaN. */
 VARIATES_API void simul_cauchy(double *out, double location, double scale);
 
 /* Value form of simul_cauchy. */
@@ -148,24 +172,31 @@ VARIATES_API double cauchyrng(double location, double scale);
 
 /* Category 1..K from probs (K entries, neither normalised nor checked; the
  * last entry is never read) by a linear scan of running sums: moves on while
- * u >= sum. One uniform, also for K <= 1, which gives 1. */
+ * u >= sum, so a u equal to a sum goes to the next category and a NaN sum
+ * stops at the category that made it. One uniform, also for K <= 1, which
+ * gives 1 without reading probs. */
 VARIATES_API void simul_discrete_distr(int *out, const double *probs, int K);
 
 /* Value form of simul_discrete_distr. */
 VARIATES_API int discreterng(const double *probs, int K);
 
-/* Binomial(n, p) count in 0..n by sequential inversion: one uniform while
- * (1 - p)^n >= 2^-1022; larger n * p are served exactly by another method
- * (see the README). n <= 0 or p <= 0 or NaN p gives 0; p >= 1 gives n. */
+/* Binomial(n, p) count in 0..n. While (1 - p)^n >= 2^-1022: sequential
+ * inversion from 0 with one uniform, moving on while u > running sum (a tie
+ * stops). Beyond: BTPE rejection, two uniforms per trial (about 1.15 trials,
+ * 1.55 at worst), or, when n * (1 - p) < 30, inversion of the mirrored count
+ * with one uniform. n <= 0, p <= 0 or NaN p gives 0; p >= 1 gives n; each
+ * after one uniform. See the README for the rounding guard of the walk. */
 VARIATES_API void simul_binomial(int *out, int n, double p);
 
 /* Value form of simul_binomial. */
 VARIATES_API int binomialrng(int n, double p);
 
-/* Poisson(mean) count: inversion with one uniform below mean 5, the
- * multiplication method (count + 1 uniforms) from 5 up to about 708, an
- * exact rejection method beyond (see the README). mean <= 0 gives 0 after one
- * uniform; counts past INT_MAX saturate. */
+/* Poisson(mean) count. mean < 5: inversion, one uniform, moving on while
+ * u > running sum (a tie stops). 5 <= mean <= 1022 ln 2 (about 708.4): the
+ * multiplication method, count + 1 uniforms. Up to 2^32: PTRS rejection, two
+ * uniforms per trial (about 1.13 trials); counts past INT_MAX give INT_MAX.
+ * mean >= 2^32 (+infinity included): INT_MAX after one uniform. mean <= 0
+ * or NaN gives 0 after one uniform. */
 VARIATES_API void simul_poisson(int *out, double mean);
 
 /* Value form of simul_poisson. */
@@ -173,69 +204,109 @@ VARIATES_API int poissonrng(double mean);
 
 /* ---- Sampling and designs ---- */
 
-/* Shuffles a[0..n-1] in place (forward Fisher-Yates): n - 1 uniforms, none
- * for n <= 1. */
+/* Shuffles a[0..n-1] in place (forward Fisher-Yates): for t = 0..n-2 one
+ * uniform u swaps a[t] with a[t + floor((n - t) * u)]. The values are only
+ * moved, never read or set, so fill a with 1..n first for a permutation of
+ * 1..n. n - 1 uniforms; n <= 1 draws nothing and leaves a untouched. */
 VARIATES_API void simul_permutation(int *a, int n);
 
-/* n distinct indices of 1..N in increasing order (sequential sampling):
- * n uniforms; n <= 0 writes and draws nothing. N < n prints
- * "ERROR::quab::orswrrng" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1], strictly increasing, every
+ * n-subset equally likely (sequential sampling, Vitter's Method A). Exactly
+ * n uniforms, one per index; n <= 0 writes and draws nothing. N < n prints
+ * "ERROR::quab::orswrrng" (no newline) to standard output, flushes it and
+ * aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N,
                                                               int n);
 
-/* n distinct indices of 1..N in reservoir order: N - n uniforms (N for
- * n = 0). N < n prints "ERROR::ReservoirSampling" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1] in reservoir order, every
+ * n-subset equally likely (reservoir sampling, Algorithm R). One uniform for
+ * each candidate n + 1..N: N - n uniforms, N for n = 0 although nothing is
+ * written. N < n prints "ERROR::ReservoirSampling" (no newline) to standard
+ * output, flushes it and aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
 
-/* Latin hypercube design of n points in d dimensions into X (n * d, row k is
- * point k), one dimension at a time; perm is a workspace of n ints holding
- * the last dimension's permutation on return. d * (n - 1) + n * d uniforms;
- * n <= 0 or d <= 0 touches nothing. */
+/* Random Latin hypercube design of n points in d dimensions into X (n * d
+ * doubles; coordinate j of point k at X[k * d + j]). Point k in stratum s of
+ * dimension j sits at ((s + u) - 1.0) / n. One dimension at a time: its
+ * permutation (n - 1 uniforms), then its n coordinates in point order. perm
+ * is a workspace of n ints, holding the last dimension's permutation of 1..n
+ * on return. d * (n - 1) + n * d uniforms; n <= 0 or d <= 0 draws nothing and
+ * leaves X and perm untouched. */
 VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
 
-/* The same design layout with all d permutations drawn first (perm: n * d
- * ints, block j for dimension j), then X in storage order. */
+/* The design of generate_LHS_design, drawn in another order: the d
+ * permutations first (dimension 0 first), then the coordinates point by
+ * point, X written in storage order. perm is a workspace of n * d ints; block
+ * j (perm[j * n .. j * n + n - 1]) holds dimension j's permutation on return.
+ * Same draw count; the same design as generate_LHS_design when n = 1 or
+ * d = 1, in general another. n <= 0 or d <= 0 draws nothing and leaves X
+ * and perm untouched. */
 VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */
 
-/* out = T z for d normals z and the lower factor T (d x d). work: d doubles,
- * holds z on return for d >= 2. d < 1 prints an error line, draws nothing. */
+/* out = T z for d normals z and the lower factor T (d x d, row-major; only
+ * its lower triangle is read), so out ~ N(0, T T'). d normals, all drawn
+ * before out is formed. work: d doubles, holds z on return for d >= 2; for
+ * d = 1 the normal goes straight to out and work is not touched. d < 1
+ * prints "ERROR at file ../src/rng_mult_normal in line 66", draws nothing
+ * and writes nothing. out must not overlap work or factor. */
 VARIATES_API void simul_mult_normal_zero_mean(double *out, const double *factor,
                                               int d, double *work);
 
-/* out = mean + T z, as simul_mult_normal_zero_mean. */
+/* out = mean + T z, as simul_mult_normal_zero_mean (d normals; work holds z,
+ * also for d = 1). d < 1 prints the error line with line 104, draws and
+ * writes nothing. */
 VARIATES_API void simul_mult_normal(double *out, const double *mean,
                                     const double *factor, int d, double *work);
 
-/* Mixture of K multivariate normals: one uniform picks component k, then
- * simul_mult_normal with mean row k-1 (K x d) and factor k-1 (K blocks of
- * d x d). */
+/* Mixture of K multivariate normals: one uniform picks component k through
+ * probs as simul_discrete_distr does (K <= 1 gives component 1), then
+ * simul_mult_normal with mean row k-1 of means (K x d) and factor block k-1
+ * of factors (K blocks of d x d; offsets in 64-bit arithmetic). Only the
+ * chosen component is read. d < 1: the uniform is still drawn, then the
+ * line-104 error line. */
 VARIATES_API void simul_mixture_mult_normal(double *out, int K,
                                             const double *probs,
                                             const double *means,
                                             const double *factors, int d,
                                             double *work);
 
-/* Uniform direction on the unit sphere in d dimensions: d normals divided by
- * their norm. d <= 0 touches nothing. */
+/* Uniform direction on the unit sphere in d dimensions: d normals, drawn into
+ * out, each divided by their Euclidean norm. If all d normals are exactly
+ * 0.0 the d are drawn again. d <= 0 draws, writes and prints nothing. */
 VARIATES_API void simul_uniform_direction(double *out, int d);
 
-/* Lower Wishart factor C = T B (Bartlett factor B, n x n) for nu degrees of
- * freedom. uplo 122: scale's lower triangle is T; 121: its upper triangle is
- * U and T = U'; otherwise an error line and C = B. n(n-1)/2 normals plus
- * floor(nu - i + 1) for row i's diagonal. n < 1 draws and writes nothing. */
+/* Lower Wishart factor C = T B into factor (n x n, zeros above the
+ * diagonal), B the Bartlett factor for nu degrees of freedom. uplo 122
+ * (CblasLower): scale's lower triangle is T; 121 (CblasUpper): its upper
+ * triangle is U and T = U'; any other value prints "ERROR at file
+ * ../src/rng_wishart in line 100" after the draws and leaves C = B. Draws,
+ * row by row: the row's normals below the diagonal, then floor(nu - i + 1)
+ * squared normals for diagonal i (none, giving 0.0, when nu - i + 1 < 1 or
+ * nu is NaN). n < 1 draws and writes nothing and calls no CBLAS routine (a
+ * bad uplo still prints its line). */
 VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
                                      int n, int uplo, double nu);
 
-/* Wishart matrix W = C C' (lower triangle into out, zeros above) with its
- * factor C left in factor; the draws of simul_chol_wishart. */
+/* Wishart matrix W = C C' ~ W(nu, T T') for whole nu >= n: its lower
+ * triangle into out, zeros above, and its factor C left in factor; the draws
+ * and the selector error line of simul_chol_wishart. n < 1 writes nothing
+ * and calls no CBLAS routine. */
 VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
                                 double nu);
 
-/* Inverse Wishart M = inverse of C'C (lower triangle into out) and its lower
- * Cholesky factor (into factor); the draws of simul_chol_wishart. */
+/* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
+ * gives from the same state (C = simul_chol_wishart's factor), so M is
+ * inverse Wishart with scale Sigma^-1 and nu degrees of freedom: its lower
+ * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
+ * zeros above both diagonals; the draws of simul_chol_wishart, whatever
+ * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of
+ * T) and a failed Cholesky factorisation print "ERROR at file
+ * ../src/rng_invwishart in line 117"; a singular C also fills out and factor
+ * with NaN and calls neither CBLAS nor LAPACK. n < 1 writes nothing and
+ * calls neither. */
 VARIATES_API void simul_invwishart(double *out, double *factor,
                                    const double *scale, int n, int uplo,
                                    double nu);
