@@ -68,11 +68,15 @@ void check_discrete_uniform(int k, int a, int b)
 void check_truncated_normal(double x, double mean, double sd, double lower, double upper)
 {
     if (!(sd > 0 && lower <= upper && std::isfinite(mean) && std::isfinite(sd)) ||
-        std::isnan(lower) || std::isnan(upper))
-        return;
+        std::isnan(lower) || std::isnan(upper) || (lower == upper && std::isinf(lower)))
+        return;  // no meaningful variate: documented as NaN
     const double tolerance = 1e-9 * (std::fabs(mean) + sd) +
                              1e-12 * std::max(std::fabs(lower), std::fabs(upper));
-    require(x >= lower - tolerance && x <= upper + tolerance, "truncated normal outside bounds");
+    const bool inside = x >= lower - tolerance && x <= upper + tolerance;
+    if (!inside)
+        std::fprintf(stderr, "mean %.17g sd %.17g lower %.17g upper %.17g gave %.17g\n", mean, sd,
+                     lower, upper, x);
+    require(inside, "truncated normal outside bounds");
 }
 
 void check_latin(Guarded<double> &X, int n, int d)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus: for each of the 45 functions, a few inputs that
 select it with small seeds and plain argument bytes. Run from the repository
-root: python3 fuzz/make_corpus.py (it rewrites fuzz/corpus/)."""
+root: python3 fuzz/make_corpus.py (it rewrites the f* seeds in fuzz/corpus/ and
+keeps the regress_* inputs, each a case the fuzzer once found)."""
 import os
 import random
 
@@ -20,7 +21,8 @@ def seed_input(function, variant, rng):
 def main():
     os.makedirs(CORPUS, exist_ok=True)
     for name in os.listdir(CORPUS):
-        os.remove(os.path.join(CORPUS, name))
+        if name.startswith("f"):
+            os.remove(os.path.join(CORPUS, name))
     rng = random.Random(20261220)
     for function in range(FUNCTIONS):
         for variant in range(3):
