@@ -173,28 +173,43 @@ VARIATES_API int poissonrng(double mean);
 
 /* ---- Sampling and designs ---- */
 
-/* Shuffles a[0..n-1] in place (forward Fisher-Yates): n - 1 uniforms, none
- * for n <= 1. */
+/* Shuffles a[0..n-1] in place (forward Fisher-Yates): for t = 0..n-2 one
+ * uniform u swaps a[t] with a[t + floor((n - t) * u)]. The values are only
+ * moved, never read or set, so fill a with 1..n first for a permutation of
+ * 1..n. n - 1 uniforms; n <= 1 draws nothing and leaves a untouched. */
 VARIATES_API void simul_permutation(int *a, int n);
 
-/* n distinct indices of 1..N in increasing order (sequential sampling):
- * n uniforms; n <= 0 writes and draws nothing. N < n prints
- * "ERROR::quab::orswrrng" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1], strictly increasing, every
+ * n-subset equally likely (sequential sampling, Vitter's Method A). Exactly
+ * n uniforms, one per index; n <= 0 writes and draws nothing. N < n prints
+ * "ERROR::quab::orswrrng" (no newline) to standard output, flushes it and
+ * aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N,
                                                               int n);
 
-/* n distinct indices of 1..N in reservoir order: N - n uniforms (N for
- * n = 0). N < n prints "ERROR::ReservoirSampling" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1] in reservoir order, every
+ * n-subset equally likely (reservoir sampling, Algorithm R). One uniform for
+ * each candidate n + 1..N: N - n uniforms, N for n = 0 although nothing is
+ * written. N < n prints "ERROR::ReservoirSampling" (no newline) to standard
+ * output, flushes it and aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
 
-/* Latin hypercube design of n points in d dimensions into X (n * d, row k is
- * point k), one dimension at a time; perm is a workspace of n ints holding
- * the last dimension's permutation on return. d * (n - 1) + n * d uniforms;
- * n <= 0 or d <= 0 touches nothing. */
+/* Random Latin hypercube design of n points in d dimensions into X (n * d
+ * doubles; coordinate j of point k at X[k * d + j]). Point k in stratum s of
+ * dimension j sits at ((s + u) - 1.0) / n. One dimension at a time: its
+ * permutation (n - 1 uniforms), then its n coordinates in point order. perm
+ * is a workspace of n ints, holding the last dimension's permutation of 1..n
+ * on return. d * (n - 1) + n * d uniforms; n <= 0 or d <= 0 draws nothing and
+ * leaves X and perm untouched. */
 VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
 
-/* The same design layout with all d permutations drawn first (perm: n * d
- * ints, block j for dimension j), then X in storage order. */
+/* The design of generate_LHS_design, drawn in another order: the d
+ * permutations first (dimension 0 first), then the coordinates point by
+ * point, X written in storage order. perm is a workspace of n * d ints; block
+ * j (perm[j * n .. j * n + n - 1]) holds dimension j's permutation on return.
+ * Same draw count; the same design as generate_LHS_design when n = 1 or
+ * d = 1, in general another. n <= 0 or d <= 0 draws nothing and leaves X
+ * and perm untouched. */
 VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */
