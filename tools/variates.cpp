@@ -72,6 +72,11 @@ int main(int argc, char **argv)
         return sub;
     });
 
+    if (argc > 1 && argv[1][0] != '-' &&
+        app.get_subcommands([&argv](CLI::App *sub) { return sub->check_name(argv[1]); }).empty()) {
+        std::fprintf(stderr, "variates: unknown distribution '%s' (variates --help lists them)\n", argv[1]);
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {
