@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,10 +36,15 @@ std::string slurp(const std::string &path)
 
 Result run_tool(const std::string &arguments)
 {
-    const std::string out = testing::TempDir() + "tool.out", err = testing::TempDir() + "tool.err";
+    // CTest runs the tests in parallel processes: each gets files of its own.
+    const std::string base = testing::TempDir() + "variates_tool." + std::to_string(getpid());
+    const std::string out = base + ".out", err = base + ".err";
     const std::string command = std::string(VARIATES_TOOL) + " " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return result;
 }
 
 std::string format(double x)
