@@ -54,7 +54,7 @@ void require_size(std::size_t size, std::size_t expected, const char *option, co
 
 int dimension_of(std::size_t size, const char *option)
 {
-    require(size >= 1 && size <= 10000, option, "needs 1 to 10000 entries");
+    require(size >= 1 && size <= 10000, option, "the dimension must lie in 1..10000");
     return static_cast<int>(size);
 }
 
