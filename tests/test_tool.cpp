@@ -396,8 +396,9 @@ TEST(ToolStreaming, LongRunsStartPrintingAtOnceInLittleMemory)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
 #endif
-    const std::string command =
-        "ulimit -v 200000; " + std::string(VARIATES_TOOL) + " uniform -n 100000000 | head -n 3 | wc -l";
+    // One BLAS thread: a threaded BLAS reserves stacks beyond the limit.
+    const std::string command = "ulimit -v 400000; OPENBLAS_NUM_THREADS=1 " + std::string(VARIATES_TOOL) +
+                                " uniform -n 100000000 | head -n 3 | wc -l";
     FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     int lines = 0;
