@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "pending.h"
 #include "scripted_rand.h"
 #include "variates.h"
 #include "variates.hpp"
@@ -20,7 +19,6 @@ using Draws = std::function<std::vector<double>()>;
 
 struct WrapperCase {
     const char *name;
-    const void *needs;  // the C function called; null while its family is not merged
     Draws c_call, cpp_call;
 };
 
@@ -73,97 +71,97 @@ std::vector<double> both(const variates::FactoredMatrix &m)
 const variates::Matrix kScale(2, kFactor);
 
 const WrapperCase kWrappers[] = {
-    {"uniform", reinterpret_cast<const void *>(&uniformrng), [] { return std::vector<double>{uniformrng()}; },
+    {"uniform", [] { return std::vector<double>{uniformrng()}; },
      [] { return std::vector<double>{variates::uniform()}; }},
-    {"uniform_interval", reinterpret_cast<const void *>(&simul_cont_uniform),
+    {"uniform_interval",
      [] { double x; simul_cont_uniform(&x, -2.0, 5.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::uniform(-2.0, 5.0)}; }},
-    {"integer", reinterpret_cast<const void *>(&simul_discr_uniform), [] { int k; simul_discr_uniform(&k, -3, 9); return std::vector<double>{double(k)}; },
+    {"integer", [] { int k; simul_discr_uniform(&k, -3, 9); return std::vector<double>{double(k)}; },
      [] { return std::vector<double>{double(variates::integer(-3, 9))}; }},
-    {"std_normal", reinterpret_cast<const void *>(&simul_std_normal), [] { double x; simul_std_normal(&x); return std::vector<double>{x}; },
+    {"std_normal", [] { double x; simul_std_normal(&x); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::std_normal()}; }},
-    {"normal", reinterpret_cast<const void *>(&simul_normal), [] { double x; simul_normal(&x, 3.0, 2.0); return std::vector<double>{x}; },
+    {"normal", [] { double x; simul_normal(&x, 3.0, 2.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::normal(3.0, 2.0)}; }},
-    {"truncated_normal", reinterpret_cast<const void *>(&simul_2sdtranc_normal),
+    {"truncated_normal",
      [] { double x; simul_2sdtranc_normal(&x, 1.0, 2.0, 0.5, 4.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::truncated_normal(1.0, 2.0, 0.5, 4.0)}; }},
-    {"normal_mixture", reinterpret_cast<const void *>(&simul_mixture_normal),
+    {"normal_mixture",
      [] { double x; simul_mixture_normal(&x, 2, kProbs.data(), kMeans.data(), kSds.data()); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::normal_mixture(kProbs, kMeans, kSds)}; }},
-    {"gamma", reinterpret_cast<const void *>(&simul_gamma),
+    {"gamma",
      [] { double x; simul_gamma(&x, 2.5, 3.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::gamma(2.5, 3.0)}; }},
-    {"gamma_small_shape", reinterpret_cast<const void *>(&simul_gamma),
+    {"gamma_small_shape",
      [] { double x; simul_gamma(&x, 0.3, 1.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::gamma(0.3, 1.0)}; }},
-    {"inv_gamma", reinterpret_cast<const void *>(&simul_inv_gamma),
+    {"inv_gamma",
      [] { double x; simul_inv_gamma(&x, 3.0, 2.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::inv_gamma(3.0, 2.0)}; }},
-    {"beta", reinterpret_cast<const void *>(&simul_beta),
+    {"beta",
      [] { double x; simul_beta(&x, 2.0, 5.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::beta(2.0, 5.0)}; }},
-    {"gen_beta", reinterpret_cast<const void *>(&simul_gen_beta),
+    {"gen_beta",
      [] { double x; simul_gen_beta(&x, 2.0, 5.0, -1.0, 4.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::gen_beta(2.0, 5.0, -1.0, 4.0)}; }},
-    {"chi_squared", reinterpret_cast<const void *>(&simul_chi_squared),
+    {"chi_squared",
      [] { double x; simul_chi_squared(&x, 5); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::chi_squared(5)}; }},
-    {"exponential", reinterpret_cast<const void *>(&simul_exponential),
+    {"exponential",
      [] { double x; simul_exponential(&x, 2.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::exponential(2.0)}; }},
-    {"std_cauchy", reinterpret_cast<const void *>(&simul_std_cauchy),
+    {"std_cauchy",
      [] { double x; simul_std_cauchy(&x); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::std_cauchy()}; }},
-    {"cauchy", reinterpret_cast<const void *>(&simul_cauchy),
+    {"cauchy",
      [] { double x; simul_cauchy(&x, 1.0, 0.5); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::cauchy(1.0, 0.5)}; }},
-    {"discrete", reinterpret_cast<const void *>(&simul_discrete_distr),
+    {"discrete",
      [] { int k; simul_discrete_distr(&k, kProbs.data(), 2); return std::vector<double>{double(k)}; },
      [] { return std::vector<double>{double(variates::discrete(kProbs))}; }},
-    {"binomial", reinterpret_cast<const void *>(&simul_binomial),
+    {"binomial",
      [] { int k; simul_binomial(&k, 20, 0.3); return std::vector<double>{double(k)}; },
      [] { return std::vector<double>{double(variates::binomial(20, 0.3))}; }},
-    {"poisson", reinterpret_cast<const void *>(&simul_poisson),
+    {"poisson",
      [] { int k; simul_poisson(&k, 12.0); return std::vector<double>{double(k)}; },
      [] { return std::vector<double>{double(variates::poisson(12.0))}; }},
-    {"permute", reinterpret_cast<const void *>(&simul_permutation),
+    {"permute",
      [] { std::vector<int> a(7); std::iota(a.begin(), a.end(), 1); simul_permutation(a.data(), 7); return as_doubles(a); },
      [] { std::vector<int> a(7); std::iota(a.begin(), a.end(), 1); variates::permute(a); return as_doubles(a); }},
-    {"ordered_sample", reinterpret_cast<const void *>(&simul_indices_ordered_sample_no_replacement),
+    {"ordered_sample",
      [] { std::vector<int> a(4); simul_indices_ordered_sample_no_replacement(a.data(), 30, 4); return as_doubles(a); },
      [] { return as_doubles(variates::ordered_sample(30, 4)); }},
-    {"ordered_sample_span", reinterpret_cast<const void *>(&simul_indices_ordered_sample_no_replacement),
+    {"ordered_sample_span",
      [] { std::vector<int> a(4); simul_indices_ordered_sample_no_replacement(a.data(), 30, 4); return as_doubles(a); },
      [] { std::vector<int> a(4); variates::ordered_sample(a, 30); return as_doubles(a); }},
-    {"sample", reinterpret_cast<const void *>(&simul_indices_sample_no_replacement),
+    {"sample",
      [] { std::vector<int> a(4); simul_indices_sample_no_replacement(a.data(), 30, 4); return as_doubles(a); },
      [] { return as_doubles(variates::sample(30, 4)); }},
-    {"sample_span", reinterpret_cast<const void *>(&simul_indices_sample_no_replacement),
+    {"sample_span",
      [] { std::vector<int> a(4); simul_indices_sample_no_replacement(a.data(), 30, 4); return as_doubles(a); },
      [] { std::vector<int> a(4); variates::sample(a, 30); return as_doubles(a); }},
-    {"lhs_design", reinterpret_cast<const void *>(&generate_LHS_design),
+    {"lhs_design",
      [] { std::vector<double> x(12); std::vector<int> p(4); generate_LHS_design(x.data(), 4, 3, p.data()); return x; },
      [] { return variates::lhs_design(4, 3); }},
-    {"large_lhs_design", reinterpret_cast<const void *>(&generate_large_LHS_design),
+    {"large_lhs_design",
      [] { std::vector<double> x(12); std::vector<int> p(12); generate_large_LHS_design(x.data(), 4, 3, p.data()); return x; },
      [] { return variates::large_lhs_design(4, 3); }},
-    {"mult_normal", reinterpret_cast<const void *>(&simul_mult_normal),
+    {"mult_normal",
      [] { std::vector<double> out(2), work(2); simul_mult_normal(out.data(), kMeans.data(), kFactor.data(), 2, work.data()); return out; },
      [] { return variates::mult_normal(kMeans, kScale); }},
-    {"mult_normal_span", reinterpret_cast<const void *>(&simul_mult_normal),
+    {"mult_normal_span",
      [] { std::vector<double> out(2), work(2); simul_mult_normal(out.data(), kMeans.data(), kFactor.data(), 2, work.data()); return out; },
      [] { return variates::mult_normal(std::span<const double>(kMeans), std::span<const double>(kFactor)); }},
-    {"mult_normal_zero_mean", reinterpret_cast<const void *>(&simul_mult_normal_zero_mean),
+    {"mult_normal_zero_mean",
      [] { std::vector<double> out(2), work(2); simul_mult_normal_zero_mean(out.data(), kFactor.data(), 2, work.data()); return out; },
      [] { return variates::mult_normal(kScale); }},
-    {"mult_normal_mixture", reinterpret_cast<const void *>(&simul_mixture_mult_normal),
+    {"mult_normal_mixture",
      [] {
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, kProbs.data(), kMixtureMeans.data(), kMixtureFactors.data(), 2, work.data());
          return out;
      },
      [] { return variates::mult_normal_mixture(kProbs, kMixtureMeans, kMixtureFactors, 2); }},
-    {"mult_normal_mixture_matrices", reinterpret_cast<const void *>(&simul_mixture_mult_normal),
+    {"mult_normal_mixture_matrices",
      [] {
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, kProbs.data(), kMixtureMeans.data(), kMixtureFactors.data(), 2, work.data());
@@ -174,18 +172,18 @@ const WrapperCase kWrappers[] = {
                                                      variates::Matrix(2, {2.0, 0.0, 1.0, 3.0})};
          return variates::mult_normal_mixture(kProbs, {{0.0, 1.0}, {10.0, 20.0}}, factors);
      }},
-    {"uniform_direction", reinterpret_cast<const void *>(&simul_uniform_direction),
+    {"uniform_direction",
      [] { std::vector<double> out(3); simul_uniform_direction(out.data(), 3); return out; },
      [] { return variates::uniform_direction(3); }},
-    {"chol_wishart", reinterpret_cast<const void *>(&simul_chol_wishart),
+    {"chol_wishart",
      [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kFactor.data(), 2, 122, 6.0); return c; },
      [] { return variates::chol_wishart(kScale, 6.0).values(); }},
-    {"chol_wishart_upper", reinterpret_cast<const void *>(&simul_chol_wishart),
+    {"chol_wishart_upper",
      [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kFactor.data(), 2, 121, 6.0); return c; },
      [] { return variates::chol_wishart(kScale, 6.0, variates::Triangle::upper).values(); }},
-    {"wishart", reinterpret_cast<const void *>(&simul_wishart),
+    {"wishart",
      [] { return c_matrix(simul_wishart, true); }, [] { return both(variates::wishart(kScale, 6.0)); }},
-    {"inv_wishart", reinterpret_cast<const void *>(&simul_invwishart),
+    {"inv_wishart",
      [] { return c_matrix(simul_invwishart, true); }, [] { return both(variates::inv_wishart(kScale, 6.0)); }},
 };
 
@@ -196,8 +194,6 @@ class Wrapper : public testing::TestWithParam<WrapperCase> {};
 TEST_P(Wrapper, GivesTheCResultWithTheSameDraws)
 {
     const WrapperCase &c = GetParam();
-    if (c.needs == nullptr)
-        GTEST_SKIP() << "not in this build yet";
     long c_draws = 0, cpp_draws = 0;
     const std::vector<double> expected = run(c.c_call, c_draws);
     const std::vector<double> got = run(c.cpp_call, cpp_draws);

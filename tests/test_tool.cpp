@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "pending.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -77,7 +76,6 @@ std::string row(const std::vector<double> &values)
 struct DrawCase {
     const char *name;
     const char *arguments;
-    const void *needs;  // the C function called; null while its family is not merged
     std::function<std::string()> draw;
 };
 
@@ -100,41 +98,39 @@ std::function<std::string()> whole(Draw draw)
 }
 
 const DrawCase kDraws[] = {
-    {"uniform", "uniform --from -2 --to 5", reinterpret_cast<const void *>(&simul_cont_uniform),
+    {"uniform", "uniform --from -2 --to 5",
      real([](double *x) { simul_cont_uniform(x, -2.0, 5.0); })},
-    {"integer", "integer --from -3 --to 40", reinterpret_cast<const void *>(&simul_discr_uniform),
+    {"integer", "integer --from -3 --to 40",
      whole([](int *k) { simul_discr_uniform(k, -3, 40); })},
-    {"normal", "normal --mean 3 --sd 2", reinterpret_cast<const void *>(&simul_normal),
+    {"normal", "normal --mean 3 --sd 2",
      real([](double *x) { simul_normal(x, 3.0, 2.0); })},
     {"truncated_normal", "truncated-normal --mean 1 --sd 2 --lower 0.5 --upper 4",
-     reinterpret_cast<const void *>(&simul_2sdtranc_normal),
      real([](double *x) { simul_2sdtranc_normal(x, 1.0, 2.0, 0.5, 4.0); })},
     {"normal_mixture", "normal-mixture --probs 0.2,0.5,0.3 --means -1,0,4 --sds 1,0.5,2",
-     reinterpret_cast<const void *>(&simul_mixture_normal),
      real([](double *x) { simul_mixture_normal(x, 3, kProbs, kMeans, kSds); })},
-    {"gamma", "gamma --shape 0.4 --rate 2", reinterpret_cast<const void *>(&simul_gamma),
+    {"gamma", "gamma --shape 0.4 --rate 2",
      real([](double *x) { simul_gamma(x, 0.4, 2.0); })},
-    {"inverse_gamma", "inverse-gamma --shape 3 --scale 2", reinterpret_cast<const void *>(&simul_inv_gamma),
+    {"inverse_gamma", "inverse-gamma --shape 3 --scale 2",
      real([](double *x) { simul_inv_gamma(x, 3.0, 2.0); })},
-    {"beta", "beta --a 2 --b 5", reinterpret_cast<const void *>(&simul_beta),
+    {"beta", "beta --a 2 --b 5",
      real([](double *x) { simul_beta(x, 2.0, 5.0); })},
-    {"gen_beta", "beta --a 2 --b 5 --lower -1 --upper 3", reinterpret_cast<const void *>(&simul_gen_beta),
+    {"gen_beta", "beta --a 2 --b 5 --lower -1 --upper 3",
      real([](double *x) { simul_gen_beta(x, 2.0, 5.0, -1.0, 3.0); })},
-    {"chi_squared", "chi-squared --df 3", reinterpret_cast<const void *>(&simul_chi_squared),
+    {"chi_squared", "chi-squared --df 3",
      real([](double *x) { simul_chi_squared(x, 3); })},
-    {"exponential", "exponential --rate 0.5", reinterpret_cast<const void *>(&simul_exponential),
+    {"exponential", "exponential --rate 0.5",
      real([](double *x) { simul_exponential(x, 0.5); })},
-    {"cauchy", "cauchy --location 1 --scale 3", reinterpret_cast<const void *>(&simul_cauchy),
+    {"cauchy", "cauchy --location 1 --scale 3",
      real([](double *x) { simul_cauchy(x, 1.0, 3.0); })},
-    {"std_cauchy", "cauchy", reinterpret_cast<const void *>(&simul_std_cauchy),
+    {"std_cauchy", "cauchy",
      real([](double *x) { simul_std_cauchy(x); })},
-    {"discrete", "discrete --probs 0.2 0.5 0.3", reinterpret_cast<const void *>(&simul_discrete_distr),
+    {"discrete", "discrete --probs 0.2 0.5 0.3",
      whole([](int *k) { simul_discrete_distr(k, kProbs, 3); })},
-    {"binomial", "binomial --trials 30 --prob 0.4", reinterpret_cast<const void *>(&simul_binomial),
+    {"binomial", "binomial --trials 30 --prob 0.4",
      whole([](int *k) { simul_binomial(k, 30, 0.4); })},
-    {"poisson", "poisson --mean 20", reinterpret_cast<const void *>(&simul_poisson),
+    {"poisson", "poisson --mean 20",
      whole([](int *k) { simul_poisson(k, 20.0); })},
-    {"permutation", "permutation --size 6", reinterpret_cast<const void *>(&simul_permutation),
+    {"permutation", "permutation --size 6",
      [] {
          std::vector<int> a(6);
          std::iota(a.begin(), a.end(), 1);
@@ -142,26 +138,25 @@ const DrawCase kDraws[] = {
          return row(std::vector<double>(a.begin(), a.end()));
      }},
     {"ordered_sample", "ordered-sample --population 50 --size 4",
-     reinterpret_cast<const void *>(&simul_indices_ordered_sample_no_replacement),
      [] {
          std::vector<int> a(4);
          simul_indices_ordered_sample_no_replacement(a.data(), 50, 4);
          return row(std::vector<double>(a.begin(), a.end()));
      }},
-    {"sample", "sample --population 50 --size 4", reinterpret_cast<const void *>(&simul_indices_sample_no_replacement),
+    {"sample", "sample --population 50 --size 4",
      [] {
          std::vector<int> a(4);
          simul_indices_sample_no_replacement(a.data(), 50, 4);
          return row(std::vector<double>(a.begin(), a.end()));
      }},
-    {"mvnormal", "mvnormal --mean 1,2 --factor 2,0,0.5,1.5", reinterpret_cast<const void *>(&simul_mult_normal),
+    {"mvnormal", "mvnormal --mean 1,2 --factor 2,0,0.5,1.5",
      [] {
          const double mean[] = {1.0, 2.0}, factor[] = {2.0, 0.0, 0.5, 1.5};
          std::vector<double> out(2), work(2);
          simul_mult_normal(out.data(), mean, factor, 2, work.data());
          return row(out);
      }},
-    {"mvnormal_cov", "mvnormal --dim 2 --cov 4,1,1,2.5", reinterpret_cast<const void *>(&simul_mult_normal_zero_mean),
+    {"mvnormal_cov", "mvnormal --dim 2 --cov 4,1,1,2.5",
      [] {
          const double factor[] = {2.0, 0.0, 0.5, 1.5};  // the Cholesky factor of the covariance
          std::vector<double> out(2), work(2);
@@ -169,14 +164,13 @@ const DrawCase kDraws[] = {
          return row(out);
      }},
     {"mvnormal_mixture", "mvnormal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 --factors 1,0,0,1,2,0,1,3",
-     reinterpret_cast<const void *>(&simul_mixture_mult_normal),
      [] {
          const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10}, factors[] = {1, 0, 0, 1, 2, 0, 1, 3};
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, probs, means, factors, 2, work.data());
          return row(out);
      }},
-    {"direction", "direction --dim 3", reinterpret_cast<const void *>(&simul_uniform_direction),
+    {"direction", "direction --dim 3",
      [] {
          std::vector<double> out(3);
          simul_uniform_direction(out.data(), 3);
@@ -191,8 +185,6 @@ class ToolDraws : public testing::TestWithParam<DrawCase> {};
 TEST_P(ToolDraws, PrintsTheLibrarysVariatesWithFullPrecision)
 {
     const DrawCase &c = GetParam();
-    if (c.needs == nullptr)
-        GTEST_SKIP() << "not in this build yet";
     const Result result = run_tool(std::string(c.arguments) + " -n 4 --seed 77");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, expected_lines(77, 4, c.draw));
@@ -227,27 +219,24 @@ TEST(ToolMatrices, DesignsAndWishartMatricesComeRowByRow)
 {
     struct MatrixCase {
         const char *arguments;
-        const void *needs;
         int rows;
         std::function<std::vector<double>()> draw;
     };
     const MatrixCase cases[] = {
-        {"lhs --points 3 --dims 2", reinterpret_cast<const void *>(&generate_LHS_design), 3,
+        {"lhs --points 3 --dims 2", 3,
          [] { std::vector<double> x(6); std::vector<int> p(3); generate_LHS_design(x.data(), 3, 2, p.data()); return x; }},
-        {"lhs --points 3 --dims 2 --large", reinterpret_cast<const void *>(&generate_large_LHS_design), 3,
+        {"lhs --points 3 --dims 2 --large", 3,
          [] { std::vector<double> x(6); std::vector<int> p(6); generate_large_LHS_design(x.data(), 3, 2, p.data()); return x; }},
-        {"wishart --df 4 --scale-factor 2,0,0.5,1.5", reinterpret_cast<const void *>(&simul_wishart), 2,
+        {"wishart --df 4 --scale-factor 2,0,0.5,1.5", 2,
          [] { std::vector<double> w(4), c(4); simul_wishart(w.data(), c.data(), kScale, 2, 122, 4.0); return w; }},
-        {"wishart --df 4 --scale 4,1,1,2.5 --factor", reinterpret_cast<const void *>(&simul_chol_wishart), 2,
+        {"wishart --df 4 --scale 4,1,1,2.5 --factor", 2,
          [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kScale, 2, 122, 4.0); return c; }},
-        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", reinterpret_cast<const void *>(&simul_invwishart), 2,
+        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", 2,
          [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return m; }},
-        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5 --factor", reinterpret_cast<const void *>(&simul_invwishart), 2,
+        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5 --factor", 2,
          [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return f; }},
     };
     for (const MatrixCase &c : cases) {
-        if (c.needs == nullptr)
-            continue;
         const Result result = run_tool(std::string(c.arguments) + " -n 3 --seed 5");
         EXPECT_EQ(result.status, 0) << c.arguments << ": " << result.err;
         EXPECT_EQ(result.out, matrix_lines(5, 3, c.rows, c.draw)) << c.arguments;
@@ -260,20 +249,18 @@ TEST(ToolFormats, CsvAndJsonLayOutNumbersVectorsAndMatrices)
     EXPECT_EQ(run_tool("integer --from 3 --to 3 -n 2 --format json").out, "[3,\n 3]\n");
     EXPECT_EQ(run_tool("integer -n 0 --format json").out, "[]\n");
     EXPECT_EQ(run_tool("discrete --probs 0,1 -n 0 --format csv").out, "x\n");
-    if (reinterpret_cast<const void *>(&generate_LHS_design) != nullptr) {
-        // With one point the design is the next d uniforms.
-        scripted::empty_pair_cache();
-        setseedrng(9);
-        std::vector<std::string> u;
-        for (int i = 0; i < 4; ++i)
-            u.push_back(format(uniformrng()));
-        EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format csv").out,
-                  "draw,x1,x2\n1," + u[0] + "," + u[1] + "\n2," + u[2] + "," + u[3] + "\n");
-        EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format json").out,
-                  "[[[" + u[0] + ", " + u[1] + "]],\n [[" + u[2] + ", " + u[3] + "]]]\n");
-        EXPECT_EQ(run_tool("permutation --size 1 -n 2 --format json").out, "[[1],\n [1]]\n");
-        EXPECT_EQ(run_tool("permutation --size 2 -n 1 --format csv").out.substr(0, 6), "x1,x2\n");
-    }
+    // With one point the design is the next d uniforms.
+    scripted::empty_pair_cache();
+    setseedrng(9);
+    std::vector<std::string> u;
+    for (int i = 0; i < 4; ++i)
+        u.push_back(format(uniformrng()));
+    EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format csv").out,
+              "draw,x1,x2\n1," + u[0] + "," + u[1] + "\n2," + u[2] + "," + u[3] + "\n");
+    EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format json").out,
+              "[[[" + u[0] + ", " + u[1] + "]],\n [[" + u[2] + ", " + u[3] + "]]]\n");
+    EXPECT_EQ(run_tool("permutation --size 1 -n 2 --format json").out, "[[1],\n [1]]\n");
+    EXPECT_EQ(run_tool("permutation --size 2 -n 1 --format csv").out.substr(0, 6), "x1,x2\n");
 }
 
 TEST(ToolHistogram, CountsTheSameSampleItWouldPrint)
@@ -322,46 +309,41 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
     struct ErrorCase {
         const char *arguments;
         const char *named;
-        const void *needs;
     };
     const ErrorCase cases[] = {
-        {"normal --sd -1", "--sd", reinterpret_cast<const void *>(&simul_normal)},
-        {"normal --mean nan", "--mean", reinterpret_cast<const void *>(&simul_normal)},
-        {"normal --sd abc", "--sd", reinterpret_cast<const void *>(&simul_normal)},
-        {"normal -n -3", "--count", reinterpret_cast<const void *>(&simul_normal)},
-        {"normal --format xml", "--format", reinterpret_cast<const void *>(&simul_normal)},
-        {"uniform --from 2 --to 1", "--to", reinterpret_cast<const void *>(&simul_cont_uniform)},
-        {"integer --from 5 --to 2", "--to", reinterpret_cast<const void *>(&simul_discr_uniform)},
-        {"discrete --probs 0.5,0.6", "--probs", reinterpret_cast<const void *>(&simul_discrete_distr)},
-        {"discrete --probs -0.5,1.5", "--probs", reinterpret_cast<const void *>(&simul_discrete_distr)},
-        {"discrete", "--probs", reinterpret_cast<const void *>(&simul_discrete_distr)},
-        {"gamma --shape 0", "--shape", reinterpret_cast<const void *>(&simul_gamma)},
-        {"gamma --rate inf", "--rate", reinterpret_cast<const void *>(&simul_gamma)},
-        {"beta --a 1 --b -2", "--b", reinterpret_cast<const void *>(&simul_beta)},
-        {"truncated-normal --lower 2 --upper 1", "--upper", reinterpret_cast<const void *>(&simul_2sdtranc_normal)},
-        {"normal-mixture --probs 0.5,0.5 --means 0 --sds 1,1", "--means", reinterpret_cast<const void *>(&simul_mixture_normal)},
-        {"chi-squared --df 0", "--df", reinterpret_cast<const void *>(&simul_chi_squared)},
-        {"binomial --prob 1.5", "--prob", reinterpret_cast<const void *>(&simul_binomial)},
-        {"poisson --mean -1", "--mean", reinterpret_cast<const void *>(&simul_poisson)},
-        {"ordered-sample --population 3 --size 4", "--size",
-         reinterpret_cast<const void *>(&simul_indices_ordered_sample_no_replacement)},
-        {"sample --population 3 --size 4", "--size", reinterpret_cast<const void *>(&simul_indices_sample_no_replacement)},
-        {"permutation --size 0", "--size", reinterpret_cast<const void *>(&simul_permutation)},
-        {"lhs --points 2 --dims 0", "--dims", reinterpret_cast<const void *>(&generate_LHS_design)},
-        {"mvnormal --mean 0,0 --cov 1,2,2,1", "--cov", reinterpret_cast<const void *>(&simul_mult_normal)},
-        {"mvnormal --mean 0,0 --cov 1,0.5,0.4,1", "--cov", reinterpret_cast<const void *>(&simul_mult_normal)},
-        {"mvnormal --mean 0,0 --factor 1,0,1", "--factor", reinterpret_cast<const void *>(&simul_mult_normal)},
-        {"mvnormal-mixture --dim 2 --probs 1 --means 0,0 --factors 1,0", "--factors",
-         reinterpret_cast<const void *>(&simul_mixture_mult_normal)},
-        {"direction --dim 0", "--dim", reinterpret_cast<const void *>(&simul_uniform_direction)},
-        {"wishart --df 3 --scale 1,0,0", "--scale", reinterpret_cast<const void *>(&simul_wishart)},
-        {"inverse-wishart --df 2 --dim 3", "--df", reinterpret_cast<const void *>(&simul_invwishart)},
-        {"histogram", "'histogram'", reinterpret_cast<const void *>(&simul_normal)},
-        {"lhs --points 2 --dims 2 --histogram", "--histogram", reinterpret_cast<const void *>(&generate_LHS_design)},
+        {"normal --sd -1", "--sd"},
+        {"normal --mean nan", "--mean"},
+        {"normal --sd abc", "--sd"},
+        {"normal -n -3", "--count"},
+        {"normal --format xml", "--format"},
+        {"uniform --from 2 --to 1", "--to"},
+        {"integer --from 5 --to 2", "--to"},
+        {"discrete --probs 0.5,0.6", "--probs"},
+        {"discrete --probs -0.5,1.5", "--probs"},
+        {"discrete", "--probs"},
+        {"gamma --shape 0", "--shape"},
+        {"gamma --rate inf", "--rate"},
+        {"beta --a 1 --b -2", "--b"},
+        {"truncated-normal --lower 2 --upper 1", "--upper"},
+        {"normal-mixture --probs 0.5,0.5 --means 0 --sds 1,1", "--means"},
+        {"chi-squared --df 0", "--df"},
+        {"binomial --prob 1.5", "--prob"},
+        {"poisson --mean -1", "--mean"},
+        {"ordered-sample --population 3 --size 4", "--size"},
+        {"sample --population 3 --size 4", "--size"},
+        {"permutation --size 0", "--size"},
+        {"lhs --points 2 --dims 0", "--dims"},
+        {"mvnormal --mean 0,0 --cov 1,2,2,1", "--cov"},
+        {"mvnormal --mean 0,0 --cov 1,0.5,0.4,1", "--cov"},
+        {"mvnormal --mean 0,0 --factor 1,0,1", "--factor"},
+        {"mvnormal-mixture --dim 2 --probs 1 --means 0,0 --factors 1,0", "--factors"},
+        {"direction --dim 0", "--dim"},
+        {"wishart --df 3 --scale 1,0,0", "--scale"},
+        {"inverse-wishart --df 2 --dim 3", "--df"},
+        {"histogram", "'histogram'"},
+        {"lhs --points 2 --dims 2 --histogram", "--histogram"},
     };
     for (const ErrorCase &c : cases) {
-        if (c.needs == nullptr)
-            continue;
         const Result result = run_tool(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_EQ(result.out, "") << c.arguments;

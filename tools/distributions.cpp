@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pending.h"
+#include "variates.h"
 #include "variates.hpp"
 
 namespace {
@@ -29,12 +29,6 @@ void require_finite(double x, const char *option) { require(std::isfinite(x), op
 void require_positive(double x, const char *option)
 {
     require(std::isfinite(x) && x > 0, option, "must be finite and greater than 0");
-}
-
-void require_available(const void *function)
-{
-    if (function == nullptr)
-        throw CLI::ValidationError("this distribution is not in this build of the library");
 }
 
 // A probability vector: entries in [0, 1] that add up to 1.
@@ -178,7 +172,6 @@ void add_truncated_normal(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("truncated-normal", "normal with --mean and --sd restricted to [--lower, --upper]",
                         Shape::number, [p] {
-                            require_available(reinterpret_cast<const void *>(&simul_2sdtranc_normal));
                             require_finite(p->mean, "--mean");
                             require_positive(p->sd, "--sd");
                             require(!std::isnan(p->lower), "--lower", "must be a number");
@@ -198,7 +191,6 @@ void add_normal_mixture(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("normal-mixture", "mixture of normals: component k with probability --probs[k]",
                         Shape::number, [p] {
-                            require_available(reinterpret_cast<const void *>(&mixnormalrng));
                             require_probabilities(p->probs, "--probs");
                             require_size(p->means.size(), p->probs.size(), "--means", "needs one mean per probability");
                             require_size(p->sds.size(), p->probs.size(), "--sds", "needs one sd per probability");
@@ -217,7 +209,6 @@ void add_gamma(const AddSubcommand &add)
 {
     auto p = std::make_shared<std::pair<double, double>>(1.0, 1.0);
     CLI::App *sub = add("gamma", "gamma with --shape and --rate (mean shape / rate)", Shape::number, [p] {
-        require_available(reinterpret_cast<const void *>(&gammarng));
         require_positive(p->first, "--shape");
         require_positive(p->second, "--rate");
         return number([shape = p->first, rate = p->second] { return variates::gamma(shape, rate); });
@@ -230,7 +221,6 @@ void add_inverse_gamma(const AddSubcommand &add)
 {
     auto p = std::make_shared<std::pair<double, double>>(1.0, 1.0);
     CLI::App *sub = add("inverse-gamma", "1 / g for g gamma with --shape and rate --scale", Shape::number, [p] {
-        require_available(reinterpret_cast<const void *>(&invgammarng));
         require_positive(p->first, "--shape");
         require_positive(p->second, "--scale");
         return number([shape = p->first, scale = p->second] { return variates::inv_gamma(shape, scale); });
@@ -245,7 +235,6 @@ void add_beta(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("beta", "beta with shapes --a and --b, mapped onto [--lower, --upper] when given",
                         Shape::number, [p] {
-                            require_available(reinterpret_cast<const void *>(&gbetarng));
                             require_positive(p->a, "--a");
                             require_positive(p->b, "--b");
                             require_finite(p->lower, "--lower");
@@ -266,7 +255,6 @@ void add_chi_squared(const AddSubcommand &add)
     auto df = std::make_shared<int>(1);
     CLI::App *sub = add("chi-squared", "chi-squared with --df degrees of freedom (sum of squared normals)",
                         Shape::number, [df] {
-                            require_available(reinterpret_cast<const void *>(&simul_chi_squared));
                             require(*df >= 1, "--df", "must be at least 1");
                             return number([df = *df] { return variates::chi_squared(df); });
                         });
@@ -277,7 +265,6 @@ void add_exponential(const AddSubcommand &add)
 {
     auto rate = std::make_shared<double>(1.0);
     CLI::App *sub = add("exponential", "exponential with --rate (mean 1 / rate)", Shape::number, [rate] {
-        require_available(reinterpret_cast<const void *>(&exponentialrng));
         require_positive(*rate, "--rate");
         return number([rate = *rate] { return variates::exponential(rate); });
     });
@@ -288,7 +275,6 @@ void add_cauchy(const AddSubcommand &add)
 {
     auto p = std::make_shared<std::pair<double, double>>(0.0, 1.0);
     CLI::App *sub = add("cauchy", "Cauchy with --location and --scale", Shape::number, [p] {
-        require_available(reinterpret_cast<const void *>(&cauchyrng));
         require_finite(p->first, "--location");
         require_positive(p->second, "--scale");
         if (p->first == 0 && p->second == 1)
@@ -329,7 +315,6 @@ void add_binomial(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("binomial", "number of successes in --trials trials of probability --prob",
                         Shape::number, [p] {
-                            require_available(reinterpret_cast<const void *>(&binomialrng));
                             require(p->trials >= 0, "--trials", "must not be negative");
                             require(p->prob >= 0 && p->prob <= 1, "--prob", "must lie in [0, 1]");
                             return number([p = *p] { return variates::binomial(p.trials, p.prob); }, true);
@@ -342,7 +327,6 @@ void add_poisson(const AddSubcommand &add)
 {
     auto mean = std::make_shared<double>(1.0);
     CLI::App *sub = add("poisson", "Poisson count with --mean", Shape::number, [mean] {
-        require_available(reinterpret_cast<const void *>(&poissonrng));
         require(std::isfinite(*mean) && *mean >= 0, "--mean", "must be finite and not negative");
         return number([mean = *mean] { return variates::poisson(mean); }, true);
     });
@@ -355,7 +339,6 @@ void add_permutation(const AddSubcommand &add)
 {
     auto size = std::make_shared<int>(0);
     CLI::App *sub = add("permutation", "random order of 1..--size, one permutation per line", Shape::vector, [size] {
-        require_available(reinterpret_cast<const void *>(&simul_permutation));
         require(*size >= 1 && *size <= 10000000, "--size", "must lie in 1..10000000");
         const int n = *size;
         return vector_of(n, true, ints_to([n](int *values) {
@@ -377,7 +360,6 @@ void add_samples(const AddSubcommand &add)
     };
     CLI::App *sub = add("ordered-sample", "--size distinct indices of 1..--population, in increasing order",
                         Shape::vector, [ordered, check] {
-                            require_available(reinterpret_cast<const void *>(&simul_indices_ordered_sample_no_replacement));
                             check(*ordered);
                             const P p = *ordered;
                             return vector_of(p.size, true, ints_to([p](int *out) {
@@ -389,7 +371,6 @@ void add_samples(const AddSubcommand &add)
 
     sub = add("sample", "--size distinct indices of 1..--population, in reservoir order", Shape::vector,
               [reservoir, check] {
-                  require_available(reinterpret_cast<const void *>(&simul_indices_sample_no_replacement));
                   check(*reservoir);
                   const P p = *reservoir;
                   return vector_of(p.size, true, ints_to([p](int *out) {
@@ -406,7 +387,6 @@ void add_lhs(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("lhs", "Latin hypercube design: --points rows of --dims coordinates in (0, 1)",
                         Shape::matrix, [p] {
-                            require_available(reinterpret_cast<const void *>(&generate_LHS_design));
                             require(p->points >= 1, "--points", "must be at least 1");
                             require(p->dims >= 1, "--dims", "must be at least 1");
                             require(static_cast<long long>(p->points) * p->dims <= 10000000, "--points",
@@ -434,7 +414,6 @@ void add_mvnormal(const AddSubcommand &add)
     auto p = std::make_shared<P>();
     CLI::App *sub = add("mvnormal", "multivariate normal with --mean and covariance --cov (or lower --factor)",
                         Shape::vector, [p] {
-                            require_available(reinterpret_cast<const void *>(&simul_mult_normal));
                             require(!p->mean.empty() || p->dim >= 1, "--dim", "must be at least 1 (or give --mean)");
                             const int d = p->mean.empty() ? dimension_of(std::size_t(p->dim), "--dim")
                                                           : dimension_of(p->mean.size(), "--mean");
@@ -465,7 +444,6 @@ void add_mvnormal_mixture(const AddSubcommand &add)
     CLI::App *sub = add("mvnormal-mixture",
                         "mixture of multivariate normals: component k with probability --probs[k]",
                         Shape::vector, [p] {
-                            require_available(reinterpret_cast<const void *>(&simul_mixture_mult_normal));
                             const int d = dimension_of(std::size_t(std::max(p->dim, 0)), "--dim");
                             require_probabilities(p->probs, "--probs");
                             const std::size_t K = p->probs.size(), cells = std::size_t(d) * d;
@@ -504,7 +482,6 @@ void add_direction(const AddSubcommand &add)
 {
     auto dim = std::make_shared<int>(0);
     CLI::App *sub = add("direction", "direction uniform on the unit sphere in --dim dimensions", Shape::vector, [dim] {
-        require_available(reinterpret_cast<const void *>(&simul_uniform_direction));
         const int d = dimension_of(std::size_t(std::max(*dim, 0)), "--dim");
         return vector_of(d, false, [d](double *out) { simul_uniform_direction(out, d); });
     });
@@ -554,7 +531,6 @@ void add_wishart(const AddSubcommand &add)
     auto p = std::make_shared<WishartParameters>();
     CLI::App *sub = add("wishart", "Wishart matrix with --df degrees of freedom and --scale, one row per line",
                         Shape::matrix, [p] {
-                            require_available(reinterpret_cast<const void *>(&simul_wishart));
                             const variates::Matrix scale = wishart_scale(*p, false);
                             const int n = scale.size();
                             return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
@@ -572,7 +548,6 @@ void add_inverse_wishart(const AddSubcommand &add)
     CLI::App *sub = add("inverse-wishart",
                         "inverse Wishart matrix with --df degrees of freedom and --scale, one row per line",
                         Shape::matrix, [p] {
-                            require_available(reinterpret_cast<const void *>(&simul_invwishart));
                             const variates::Matrix scale = wishart_scale(*p, true);
                             const int n = scale.size();
                             return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
