@@ -329,26 +329,34 @@ inline Matrix chol_wishart(const Matrix &scale_factor, double nu,
     return factor;
 }
 
+namespace detail {
+
+using MatrixDraw = void (*)(double *out, double *factor, const double *scale, int n, int uplo,
+                            double nu);
+
+inline FactoredMatrix factored_draw(MatrixDraw draw, const Matrix &scale_factor, double nu,
+                                    Triangle triangle)
+{
+    const int n = scale_factor.size();
+    FactoredMatrix w{Matrix(n), Matrix(n)};
+    draw(w.matrix.data(), w.factor.data(), scale_factor.data(), n, static_cast<int>(triangle), nu);
+    return w;
+}
+
+}  // namespace detail
+
 // Wishart matrix W = C C' and its factor C.
 inline FactoredMatrix wishart(const Matrix &scale_factor, double nu,
                               Triangle triangle = Triangle::lower)
 {
-    const int n = scale_factor.size();
-    FactoredMatrix w{Matrix(n), Matrix(n)};
-    simul_wishart(w.matrix.data(), w.factor.data(), scale_factor.data(), n,
-                  static_cast<int>(triangle), nu);
-    return w;
+    return detail::factored_draw(simul_wishart, scale_factor, nu, triangle);
 }
 
 // Inverse Wishart matrix and its lower Cholesky factor.
 inline FactoredMatrix inv_wishart(const Matrix &scale_factor, double nu,
                                   Triangle triangle = Triangle::lower)
 {
-    const int n = scale_factor.size();
-    FactoredMatrix w{Matrix(n), Matrix(n)};
-    simul_invwishart(w.matrix.data(), w.factor.data(), scale_factor.data(), n,
-                     static_cast<int>(triangle), nu);
-    return w;
+    return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle);
 }
 
 #ifdef VARIATES_HAVE_SPAN
