@@ -17,4 +17,4 @@ cp fuzz/corpus/* "$work/"
 cd build/fuzz
 # -close_fd_mask=1 silences the error lines the library prints by design.
 OPENBLAS_NUM_THREADS=1 ./fuzz/fuzz_variates corpus -max_total_time="$seconds" -timeout=10 \
-  -rss_limit_mb=4096 -close_fd_mask=1 -print_final_stats=1 -jobs=4 -workers=4
+  -rss_limit_mb=4096 -close_fd_mask=1 -print_final_stats=1 -fork=4
