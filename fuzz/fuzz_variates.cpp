@@ -108,8 +108,10 @@ void fuzz_matrix(FuzzInput &in, int which)
 {
     const int n = in.size(kMaxDimension);
     const int uplo = in.byte() % 3 == 0 ? in.integer() : (in.byte() % 2 ? 121 : 122);
+    // Draws grow linearly with nu up to 2^31; past that (and for +inf) the
+    // diagonals take one gamma variate each.
     double nu = in.real();
-    if (std::fabs(nu) > kMaxDegrees)  // draws grow linearly with nu
+    if (std::fabs(nu) > kMaxDegrees && std::fabs(nu) < 0x1p31)
         nu = std::fmod(nu, kMaxDegrees);
     const std::size_t cells = static_cast<std::size_t>(std::max(n, 1)) * std::max(n, 1);
     Guarded<double> scale = reals(in, static_cast<int>(cells));
