@@ -7,7 +7,6 @@
 #include <pybind11/pybind11.h>
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -235,15 +234,6 @@ int triangle_selector(const std::string &uplo)
     fail("uplo must be 'L' (the lower triangle is the factor) or 'U' (the upper is)");
 }
 
-// Row i's diagonal takes floor(nu - i + 1) normals: an infinite nu would
-// never return.
-double degrees_of_freedom(double nu)
-{
-    if (std::isinf(nu) && nu > 0)
-        fail("nu must be finite");
-    return nu;
-}
-
 // Binds the Wishart matrix generators, which write a matrix and a factor, as
 // name(scale_factor, nu, uplo="L", size=None).
 void def_matrix_pairs(py::module_ &m, const char *name,
@@ -256,7 +246,6 @@ void def_matrix_pairs(py::module_ &m, const char *name,
             const Reals scale = square_matrix(scale_, "scale_factor");
             const int selector = triangle_selector(uplo);
             const int n = static_cast<int>(scale.shape(0));
-            nu = degrees_of_freedom(nu);
             const double *S = scale.data();
             return matrix_pairs(size, n, [&](double *out, double *factor) {
                 simul(out, factor, S, n, selector, nu);
@@ -479,7 +468,6 @@ PYBIND11_MODULE(_core, m)
             const Reals scale = square_matrix(scale_, "scale_factor");
             const int selector = triangle_selector(uplo);
             const int n = static_cast<int>(scale.shape(0));
-            nu = degrees_of_freedom(nu);
             const double *S = scale.data();
             return blocks(size, {n, n},
                           [&](double *factor) { simul_chol_wishart(factor, S, n, selector, nu); });

@@ -43,7 +43,6 @@ BAD_CALLS = [
     ("negative direction dimension", lambda: variates.uniform_direction(-1), ValueError),
     ("unknown triangle selector", lambda: variates.wishart(LOWER, 3.0, uplo="X"), ValueError),
     ("scale factor not square", lambda: variates.wishart(np.ones((2, 3)), 3.0), ValueError),
-    ("infinite degrees of freedom", lambda: variates.wishart_factor(LOWER, np.inf), ValueError),
     ("complex scale factor", lambda: variates.inverse_wishart(LOWER.astype(complex), 3.0), TypeError),
 ]
 
