@@ -14,9 +14,9 @@
 
 namespace {
 
-// Degrees of freedom from which a diagonal's sum of squared normals would
-// run to hours, or for nu = +inf never end.
-constexpr double kLargestSummedDegrees = 2147483646.0;
+// From this nu on (+inf included) a diagonal's sum of squared normals would
+// run to hours, or never end; below it the sums are made as they stand.
+constexpr double kLargestSummedNu = 2147483647.0;
 
 // sqrt of the sum of floor(a) squared normals, a = (nu - row) + 1 for the
 // 1-based row; 0.0 without a draw when a < 1 or a is NaN.
@@ -25,7 +25,7 @@ double drawBartlettDiagonal(double nu, int row)
     const double a = (nu - static_cast<double>(row)) + 1.0;
     if (!(a >= 1.0))
         return 0.0;
-    if (a > kLargestSummedDegrees) {
+    if (nu >= kLargestSummedNu) {
         // The same chi-squared variate in O(1): twice a gamma variate of half
         // the degrees of freedom (+inf for nu = +inf).
         double chi_squared;

@@ -230,8 +230,8 @@ TEST(Wishart, DimensionOneClosedForms)
     EXPECT_EQ(normalrng(), z[4]);
 }
 
-// Beyond 2^31 - 2 degrees of freedom a diagonal is one chi-squared variate
-// drawn through the gamma generator rather than a sum of that many squares.
+// From nu = 2^31 - 1 on each diagonal is one chi-squared variate drawn
+// through the gamma generator rather than a sum of that many squares.
 TEST(Wishart, DegreesOfFreedomBeyondTheSummingLimit)
 {
     const double t = 2.0;
@@ -239,6 +239,12 @@ TEST(Wishart, DegreesOfFreedomBeyondTheSummingLimit)
     start_stream(5);
     simul_chol_wishart(&factor, &t, 1, kLower, INFINITY);
     EXPECT_EQ(factor, INFINITY);
+
+    // Row 3 of nu = 2^31 has 2^31 - 2 degrees of freedom: still one variate.
+    const std::vector<double> identity3 = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::vector<double> factor3(9);
+    simul_chol_wishart(factor3.data(), identity3.data(), 3, kLower, 0x1p31);
+    EXPECT_NEAR(factor3[8] / std::sqrt(0x1p31), 1.0, 1e-3);
 
     const double nu = 6e9;
     start_stream(5);
