@@ -89,56 +89,73 @@ VARIATES_API double mixnormalrng(int K, const double *probs,
 
 /* ---- Gamma family and other continuous variates ---- */
 
-/* Gamma with the given shape and rate (mean shape / rate). Shape < 1: GS
- * method, two uniforms per trial. Shape == 1: one uniform. Shape > 1:
- * Marsaglia-Tsang, per trial one normal (repeated while c * z + 1 <= 0)
- * then one uniform. Shape or rate not > 0 (NaN included): quiet NaN,
- * nothing drawn. */
+/* Gamma with the given shape and rate (density ~ x^(shape-1) e^(-rate x),
+ * mean shape / rate): a unit-rate variate x by a method chosen from the
+ * shape, then x / rate.
+ *   shape < 1: GS method; per trial two uniforms, u1 then u2.
+ *   shape == 1: -log(u), one uniform.
+ *   shape > 1: Marsaglia-Tsang; per trial one normal (another, with no
+ *     uniform, while c * z + 1 <= 0), then one uniform.
+ * Shape or rate not > 0, NaN included: the quiet NaN 0x7ff8000000000000,
+ * nothing drawn. An infinite rate gives 0, an infinite shape (finite rate)
+ * infinity; tiny shapes give exactly 0 often (about half the draws at
+ * 1e-3). */
 VARIATES_API void simul_gamma(double *out, double shape, double rate);
 
 /* Value form of simul_gamma. */
 VARIATES_API double gammarng(double shape, double rate);
 
-/* 1 / g for g drawn by simul_gamma(shape, scale); NaN for invalid
- * parameters, nothing drawn. */
+/* Inverse gamma with the given shape and scale: 1 / g for g drawn by
+ * simul_gamma(shape, scale), with its draws. NaN for a shape or scale not
+ * > 0, nothing drawn; infinity where g is 0. */
 VARIATES_API void simul_inv_gamma(double *out, double shape, double scale);
 
 /* Value form of simul_inv_gamma. */
 VARIATES_API double invgammarng(double shape, double scale);
 
-/* Beta(a, b) as g1 / (g2 + g1): gamma(a, 1) drawn fully, then gamma(b, 1).
- * An invalid shape gives NaN; the valid shape's gamma is still drawn. */
+/* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
+ * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
+ * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
+ * result comes from their logarithms, so it is always in [0, 1] for valid
+ * finite shapes. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
 VARIATES_API double betarng(double a, double b);
 
-/* (upper - lower) * B + lower for one beta(a, b) variate B. */
+/* (upper - lower) * B + lower for one beta(a, b) variate B, with its draws.
+ * The ends are not compared: lower > upper mirrors, equal ends give that
+ * end; NaN shapes or ends give NaN. */
 VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
                                  double upper);
 
 /* Value form of simul_gen_beta. */
 VARIATES_API double gbetarng(double a, double b, double lower, double upper);
 
-/* Chi-squared with k degrees of freedom: the sum of k squared normals, in
- * draw order. k <= 0 gives 0.0 with nothing drawn. */
+/* Chi-squared with k degrees of freedom: z1^2 + ... + zk^2 for the next k
+ * normals, summed in draw order from 0.0. k <= 0 gives 0.0, nothing drawn.
+ * An odd k leaves half a normal pair for the next caller. */
 VARIATES_API void simul_chi_squared(double *out, int k);
 
 /* Exponential with the given rate (mean 1 / rate): -log(u) / rate, one
- * uniform. */
+ * uniform; at most 31 log 2 / rate. Rate 0 gives infinity, a negative rate
+ * a negative value, an infinite rate 0, NaN NaN. */
 VARIATES_API void simul_exponential(double *out, double rate);
 
 /* Value form of simul_exponential. */
 VARIATES_API double exponentialrng(double rate);
 
 /* Standard Cauchy: tan((u - 0.5) * 3.14159265358979), one uniform; always
- * finite. */
+ * finite (|x| <= about 6.8e8). The constant is pi to 15 figures, not the
+ * double nearest pi. */
 VARIATES_API void simul_std_cauchy(double *out);
 
 /* Value form of simul_std_cauchy. */
 VARIATES_API double stdcauchyrng(void);
 
-/* scale * c + location for one standard Cauchy c (one uniform). */
+/* Cauchy with the given location (median) and scale (half-width):
+ * scale * c + location for one standard Cauchy c (one uniform). Scale 0
+ * gives the location, a negative scale mirrors, NaN gives NaN. */
 VARIATES_API void simul_cauchy(double *out, double location, double scale);
 
 /* Value form of simul_cauchy. */
@@ -173,28 +190,43 @@ VARIATES_API int poissonrng(double mean);
 
 /* ---- Sampling and designs ---- */
 
-/* Shuffles a[0..n-1] in place (forward Fisher-Yates): n - 1 uniforms, none
- * for n <= 1. */
+/* Shuffles a[0..n-1] in place (forward Fisher-Yates): for t = 0..n-2 one
+ * uniform u swaps a[t] with a[t + floor((n - t) * u)]. The values are only
+ * moved, never read or set, so fill a with 1..n first for a permutation of
+ * 1..n. n - 1 uniforms; n <= 1 draws nothing and leaves a untouched. */
 VARIATES_API void simul_permutation(int *a, int n);
 
-/* n distinct indices of 1..N in increasing order (sequential sampling):
- * n uniforms; n <= 0 writes and draws nothing. N < n prints
- * "ERROR::quab::orswrrng" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1], strictly increasing, every
+ * n-subset equally likely (sequential sampling, Vitter's Method A). Exactly
+ * n uniforms, one per index; n <= 0 writes and draws nothing. N < n prints
+ * "ERROR::quab::orswrrng" (no newline) to standard output, flushes it and
+ * aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N,
                                                               int n);
 
-/* n distinct indices of 1..N in reservoir order: N - n uniforms (N for
- * n = 0). N < n prints "ERROR::ReservoirSampling" and aborts. */
+/* n distinct indices of 1..N into out[0..n-1] in reservoir order, every
+ * n-subset equally likely (reservoir sampling, Algorithm R). One uniform for
+ * each candidate n + 1..N: N - n uniforms, N for n = 0 although nothing is
+ * written. N < n prints "ERROR::ReservoirSampling" (no newline) to standard
+ * output, flushes it and aborts, before drawing or writing anything. */
 VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
 
-/* Latin hypercube design of n points in d dimensions into X (n * d, row k is
- * point k), one dimension at a time; perm is a workspace of n ints holding
- * the last dimension's permutation on return. d * (n - 1) + n * d uniforms;
- * n <= 0 or d <= 0 touches nothing. */
+/* Random Latin hypercube design of n points in d dimensions into X (n * d
+ * doubles; coordinate j of point k at X[k * d + j]). Point k in stratum s of
+ * dimension j sits at ((s + u) - 1.0) / n. One dimension at a time: its
+ * permutation (n - 1 uniforms), then its n coordinates in point order. perm
+ * is a workspace of n ints, holding the last dimension's permutation of 1..n
+ * on return. d * (n - 1) + n * d uniforms; n <= 0 or d <= 0 draws nothing and
+ * leaves X and perm untouched. */
 VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
 
-/* The same design layout with all d permutations drawn first (perm: n * d
- * ints, block j for dimension j), then X in storage order. */
+/* The design of generate_LHS_design, drawn in another order: the d
+ * permutations first (dimension 0 first), then the coordinates point by
+ * point, X written in storage order. perm is a workspace of n * d ints; block
+ * j (perm[j * n .. j * n + n - 1]) holds dimension j's permutation on return.
+ * Same draw count; the same design as generate_LHS_design when n = 1 or
+ * d = 1, in general another. n <= 0 or d <= 0 draws nothing and leaves X
+ * and perm untouched. */
 VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */

@@ -1,0 +1,60 @@
+// Beta variates as g1 / (g1 + g2) for independent unit-rate gamma variates of
+// the two shapes, and the generalised beta as a beta variate mapped onto an
+// interval (Devroye, Non-Uniform Random Variate Generation, 1986).
+#include "variates.h"
+
+#include <cmath>
+
+#include "gamma_small_shape.h"
+
+namespace {
+
+// The unit-rate gamma variate of simul_gamma(out, shape, 1.0), with the same
+// draws. Only shapes below 1 can give 0, and for them the logarithm is kept.
+double unit_gamma(double shape, double *log_variate)
+{
+    if (shape > 0.0 && shape < 1.0)
+        return variates_internal::gamma_small_shape(shape, log_variate);
+    double g;
+    simul_gamma(&g, shape, 1.0);
+    return g;
+}
+
+// Both gamma variates are always drawn, the first with all its trials before
+// the second, whatever the first gave.
+double draw_beta(double a, double b)
+{
+    double log_g1 = 0.0, log_g2 = 0.0;
+    const double g1 = unit_gamma(a, &log_g1);
+    const double g2 = unit_gamma(b, &log_g2);
+    // With tiny shapes both may underflow to 0, where g1 / (g2 + g1) would
+    // be 0 / 0; the ratio of the true variates follows from their logarithms.
+    if (g1 == 0.0 && g2 == 0.0)
+        return 1.0 / (1.0 + std::exp(log_g2 - log_g1));
+    return g1 / (g2 + g1);
+}
+
+}  // namespace
+
+void simul_beta(double *out, double a, double b)
+{
+    *out = draw_beta(a, b);
+}
+
+double betarng(double a, double b)
+{
+    return draw_beta(a, b);
+}
+
+void simul_gen_beta(double *out, double a, double b, double lower, double upper)
+{
+    simul_beta(out, a, b);
+    *out = (upper - lower) * *out + lower;
+}
+
+double gbetarng(double a, double b, double lower, double upper)
+{
+    double x;
+    simul_gen_beta(&x, a, b, lower, upper);
+    return x;
+}
