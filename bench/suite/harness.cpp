@@ -7,10 +7,14 @@
 //   --suite-instructions=N    each case N times between callgrind requests,
 //                               one dump per case
 //   --suite-smoke             each case a few times, nothing measured
+// The calls and instructions modes measure fewer calls where N would take
+// too long.
 #include "harness.h"
 
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +43,9 @@ std::vector<RowInfo> &rows()
     return all;
 }
 
-std::vector<std::pair<std::string, std::function<void(long)>>> &runners()
+std::vector<std::pair<std::string, std::function<void(long, double)>>> &runners()
 {
-    static std::vector<std::pair<std::string, std::function<void(long)>>> all;
+    static std::vector<std::pair<std::string, std::function<void(long, double)>>> all;
     return all;
 }
 
@@ -99,10 +103,10 @@ bool starts_with(const char *arg, const char *prefix)
     return std::strncmp(arg, prefix, std::strlen(prefix)) == 0;
 }
 
-void run_all(long calls)
+void run_all(long calls, double seconds)
 {
     for (auto &[name, runner] : runners())
-        runner(calls);
+        runner(calls, seconds);
 }
 
 }  // namespace
@@ -153,9 +157,20 @@ void Row::note_impl(const std::string &who)
     rows()[index_].impls.push_back(who);
 }
 
-void add_runner(const std::string &name, std::function<void(long)> runner)
+void add_runner(const std::string &name, std::function<void(long, double)> runner)
 {
     runners().emplace_back(name, std::move(runner));
+}
+
+long calls_within(long max_calls, double seconds, const std::function<void()> &call)
+{
+    constexpr long kPilot = 4;
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < kPilot; ++i)
+        call();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double fit = seconds / (took.count() / kPilot + 1e-12);
+    return std::max(kPilot, std::min(max_calls, static_cast<long>(fit)));
 }
 
 void begin_measure(const std::string &)
@@ -179,7 +194,9 @@ void end_measure(const std::string &name, long calls)
         }
         std::fprintf(calls_out, "}");
     } else if (mode == Mode::kInstructions) {
-        CALLGRIND_DUMP_STATS_AT(name.c_str());
+        // The report divides the dump's instructions by the calls it names.
+        const std::string dump = name + " #" + std::to_string(calls);
+        CALLGRIND_DUMP_STATS_AT(dump.c_str());
     }
 }
 
@@ -232,13 +249,13 @@ int main(int argc, char **argv)
         if (!calls_out)
             return 1;
         std::fprintf(calls_out, "{\n");
-        run_all(calls);
+        run_all(calls, 0.25);
         std::fprintf(calls_out, "\n}\n");
         return std::fclose(calls_out) == 0 ? 0 : 1;
     case Mode::kInstructions:
     case Mode::kSmoke:
-        run_all(calls);
-        std::printf("suite: ran %zu cases %ld times each\n", runners().size(), calls);
+        run_all(calls, mode == Mode::kSmoke ? 0.0 : 0.5);
+        std::printf("suite: measured %zu cases, at most %ld calls each\n", runners().size(), calls);
         return 0;
     case Mode::kTime:
         break;

@@ -25,7 +25,12 @@ inline const char *const kOurs = "ours";
 // Called around the body loop of every non-timing mode.
 void begin_measure(const std::string &name);
 void end_measure(const std::string &name, long calls);
-void add_runner(const std::string &name, std::function<void(long)> runner);
+// runner(max_calls, seconds): measures that many calls, or fewer if they
+// would take longer than seconds.
+void add_runner(const std::string &name, std::function<void(long, double)> runner);
+// Times a few unmeasured calls and gives how many fit in seconds (at most
+// max_calls, at least a few).
+long calls_within(long max_calls, double seconds, const std::function<void()> &call);
 
 class Row {
 public:
@@ -56,8 +61,11 @@ public:
             for (auto _ : state)
                 benchmark::DoNotOptimize(body());
         });
-        add_runner(full, [make, full](long calls) {
+        add_runner(full, [make, full](long max_calls, double seconds) {
             auto body = make();
+            const long calls = calls_within(max_calls, seconds, [&body] {
+                benchmark::DoNotOptimize(body());
+            });
             begin_measure(full);
             for (long i = 0; i < calls; ++i)
                 benchmark::DoNotOptimize(body());

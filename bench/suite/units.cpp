@@ -146,6 +146,16 @@ void define_kernel_units()
 void define_units()
 {
     Row("unit", "rand").run(kOurs, [] { return [] { return std::rand(); }; });
+    // Not a part of any floor: rand() whose value decides a branch, as in
+    // every rejection test and scan, which exposes its latency.
+    Row("unit", "rand+branch").run(kOurs, [] {
+        return [] {
+            const int k = std::rand();
+            if (k & 1)
+                benchmark::DoNotOptimize(k);
+            return k;
+        };
+    });
     Row("unit", "srand").run(kOurs, [] {
         return [seed = 1u]() mutable {
             std::srand(seed++);

@@ -1,0 +1,434 @@
+"""Writes docs/performance.md and its plots from a run of scripts/bench.sh.
+
+usage: bench_report.py RAW_DIR DOCS_DIR
+
+RAW_DIR holds, per suite program P: P.list.json (the rows), P.time.json (or
+P@reference.time.json and P@openblas.time.json; Google Benchmark, medians),
+P.calls.json (calls per case, counting build), callgrind/P.* (one dump per
+case) and machine.txt.
+"""
+import glob
+import json
+import math
+import os
+import re
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+SAME_SOURCE = ["gsl", "std", "boost"]
+NATIVE = ["gsl.mt19937", "std.mt19937", "boost.mt19937"]
+PEER_TITLES = {"gsl": "GSL", "std": "`<random>`", "boost": "Boost"}
+MATHS = ["rand", "srand", "log", "exp", "sqrt", "pow", "tan", "floor"]
+BLAS = ["cblas_dtrmm", "cblas_dsyrk", "cblas_dtrsm", "dpotrf_"]
+KERNEL_BATCH = 256
+TARGET = 1.15
+
+# The univariate generators: the floor target applies to these.
+UNIVARIATE = {
+    "gen_random_number", "uniformrng", "simul_cont_uniform", "simul_discr_uniform",
+    "integerrng", "simul_std_normal", "normalrng", "simul_normal", "simul_2sdtranc_normal",
+    "simul_mixture_normal", "mixnormalrng", "simul_gamma", "gammarng", "simul_inv_gamma",
+    "invgammarng", "simul_beta", "betarng", "simul_gen_beta", "gbetarng", "simul_chi_squared",
+    "simul_exponential", "exponentialrng", "simul_std_cauchy", "stdcauchyrng", "simul_cauchy",
+    "cauchyrng", "simul_discrete_distr", "discreterng", "simul_binomial", "binomialrng",
+    "simul_poisson", "poissonrng",
+}
+
+
+def load_json(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def medians(path):
+    """Benchmark name -> median real time in ns."""
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    out = {}
+    for b in load_json(path)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            out[b["run_name"]] = b["real_time"] * scale[b["time_unit"]]
+    return out
+
+
+def instructions(raw, program):
+    """Case name -> instructions per call, from the callgrind dumps."""
+    out = {}
+    for path in glob.glob(os.path.join(raw, "callgrind", program + ".*")):
+        trigger, total = None, None
+        with open(path) as f:
+            for line in f:
+                if line.startswith("desc: Trigger: Client Request: "):
+                    trigger = line.split(": ", 3)[3].strip()
+                elif line.startswith("totals:") or line.startswith("summary:"):
+                    total = int(line.split()[1])
+        match = re.match(r"(.*) #(\d+)$", trigger or "")
+        if match and total is not None:
+            out[match.group(1)] = total / int(match.group(2))
+    return out
+
+
+class Program:
+    def __init__(self, raw, name):
+        self.name = name
+        self.rows = load_json(os.path.join(raw, name + ".list.json"))
+        calls = os.path.join(raw, name + ".calls.json")
+        self.calls = load_json(calls) if os.path.exists(calls) else {}
+        self.instructions = instructions(raw, name)
+        self.times = {}  # variant ("" or "reference", "openblas") -> medians
+        for path in glob.glob(os.path.join(raw, name + "*.time.json")):
+            tag = os.path.basename(path)[: -len(".time.json")]
+            variant = tag.split("@", 1)[1] if "@" in tag else ""
+            self.times[variant] = medians(path)
+
+    def unit(self, variant, key):
+        return self.times[variant].get("unit(%s)/ours" % key)
+
+    def floor(self, variant, row):
+        """The floor of a row in ns, with its parts, or None."""
+        counts = self.calls.get(row["name"] + "/ours")
+        if counts is None:
+            return None, []
+        total, parts = 0.0, []
+        for symbol, per_call in counts.items():
+            if symbol in MATHS:
+                cost = self.unit(variant, symbol)
+            elif symbol in BLAS:
+                cost = self.unit(variant, "%s@%d" % (symbol, row["blas"]))
+            else:
+                continue
+            if cost is None:
+                return None, []
+            total += per_call * cost
+            parts.append("%s %s" % (number(per_call), symbol))
+        for kernel, steps in row["steps"].items():
+            cost = self.unit(variant, "step:" + kernel)
+            if cost is None:
+                return None, []
+            total += steps * cost / KERNEL_BATCH
+            parts.append("%s %s steps" % (number(steps), kernel))
+        return total, parts
+
+
+def number(x):
+    if x == 0:
+        return "0"
+    if abs(x) >= 100:
+        return "%.0f" % x
+    if abs(x) >= 10:
+        return "%.1f" % x
+    return "%.3g" % x
+
+
+def ns(t):
+    """A table cell: ns, or µs and ms where marked."""
+    if t is None:
+        return "—"
+    if t >= 1e6:
+        return "%.2f ms" % (t / 1e6)
+    if t >= 1e4:
+        return "%.1f µs" % (t / 1e3)
+    return "%.1f" % t if t < 100 else "%.0f" % t
+
+
+def timed(t):
+    """A time in running text, always with its unit."""
+    cell = ns(t)
+    return cell if cell == "—" or cell.endswith("s") else cell + " ns"
+
+
+def ratio(a, b):
+    if a is None or b is None or b <= 0:
+        return None
+    return a / b
+
+
+def fmt_ratio(r):
+    return "—" if r is None else "%.2f" % r
+
+
+def row_results(program, variant, row):
+    times = program.times[variant]
+    name = row["name"]
+    ours = times.get(name + "/ours")
+    floor, parts = program.floor(variant, row)
+    peers = {who: times.get(name + "/" + who) for who in SAME_SOURCE + NATIVE}
+    like = [(peers[w], w) for w in SAME_SOURCE if peers[w] is not None and w not in row["context"]]
+    best = min(like) if like else (None, None)
+    return {
+        "row": row, "ours": ours, "floor": floor, "parts": parts, "peers": peers,
+        "best": best, "to_floor": ratio(ours, floor), "to_best": ratio(ours, best[0]),
+        "instructions": program.instructions.get(name + "/ours"),
+        "rand": program.calls.get(name + "/ours", {}).get("rand"),
+        "best_rand": program.calls.get(name + "/" + str(best[1]), {}).get("rand"),
+    }
+
+
+def peer_cell(result, who):
+    t = result["peers"][who]
+    if t is not None:
+        return ns(t)
+    base = who.split(".")[0]
+    return "n/a" if base in result["row"]["lacks"] else "—"
+
+
+def table(results):
+    lines = [
+        "| Function | Arguments | ours | floor | ours/floor | GSL | `<random>` | Boost "
+        "| ours/best peer | GSL mt | `<random>` mt | Boost mt | instr/call | rand()/call |",
+        "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
+    ]
+    for r in results:
+        row = r["row"]
+        cells = [
+            "`%s`" % row["fn"], row["label"] or "", ns(r["ours"]), ns(r["floor"]),
+            fmt_ratio(r["to_floor"]),
+        ]
+        cells += [peer_cell(r, w) for w in SAME_SOURCE]
+        cells.append(fmt_ratio(r["to_best"]))
+        cells += [peer_cell(r, w) for w in NATIVE]
+        cells.append("—" if r["instructions"] is None else "%.0f" % r["instructions"])
+        cells.append("—" if r["rand"] is None else number(r["rand"]))
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def plot_series(plot, entries, path):
+    """entries: list of (variant label, program, variant, rows) on one plot."""
+    fig, ax = plt.subplots(figsize=(7, 4.2))
+    styles = {"ours": ("ours", "-", "o", "C0"), "floor": ("floor", ":", None, "k")}
+    for i, who in enumerate(SAME_SOURCE):
+        styles[who] = (PEER_TITLES[who].strip("`") + " on rand()",
+                       "-", "s", "C%d" % (i + 1))
+        styles[NATIVE[i]] = (styles[who][0].replace("on rand()", "mt19937"), "--", "x",
+                             "C%d" % (i + 1))
+    for label, program, variant, rows in entries:
+        rows = sorted(rows, key=lambda row: row["x"])
+        xs = [row["x"] for row in rows]
+        times = program.times[variant]
+        suffix = " (%s)" % label if label else ""
+        lines = {"ours": [times.get(row["name"] + "/ours") for row in rows],
+                 "floor": [program.floor(variant, row)[0] for row in rows]}
+        for who in SAME_SOURCE + NATIVE:
+            lines[who] = [times.get(row["name"] + "/" + who) for row in rows]
+        for who, ys in lines.items():
+            points = [(x, y) for x, y in zip(xs, ys) if y is not None and y > 0]
+            if not points:
+                continue
+            name, style, marker, colour = styles[who]
+            if label == "OpenBLAS":
+                style = "-." if who != "floor" else (0, (1, 3))
+            ax.plot([p[0] for p in points], [p[1] / p[0] for p in points], linestyle=style,
+                    marker=marker, color=colour, label=name + suffix, linewidth=1.2, markersize=4)
+    ax.set_xscale("log")
+    ax.set_yscale("log")
+    ax.set_xlabel(plot)
+    ax.set_ylabel("ns per call / " + plot.split(":")[1].split("(")[0].strip())
+    ax.set_title(plot)
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend(fontsize=7, ncol=2)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def slug(text):
+    return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
+
+
+def main():
+    raw, docs = sys.argv[1], sys.argv[2]
+    programs = [Program(raw, os.path.basename(p)[: -len(".list.json")])
+                for p in sorted(glob.glob(os.path.join(raw, "suite_*.list.json")))]
+    images = os.path.join(docs, "performance")
+    os.makedirs(images, exist_ok=True)
+    for old in glob.glob(os.path.join(images, "*.png")):
+        os.remove(old)
+
+    sections, all_results, units, plots, context = [], [], [], {}, []
+    for program in programs:
+        for variant in sorted(program.times):
+            results = []
+            for row in program.rows:
+                if row["fn"] == "unit":
+                    if variant in ("", "reference"):
+                        units.append((program.name, variant, row,
+                                      program.times[variant].get(row["name"] + "/ours")))
+                    continue
+                if "ours" not in row["impls"]:
+                    continue
+                results.append(row_results(program, variant, row))
+                for who, why in row["context"].items():
+                    context.append((row, who, why, program.times[variant].get(row["name"] + "/" + who),
+                                    program.times[variant].get(row["name"] + "/ours")))
+                if row["plot"]:
+                    title = {"reference": "reference BLAS", "openblas": "OpenBLAS"}.get(variant, "")
+                    plots.setdefault(row["plot"], {}).setdefault((title, variant), (program, []))[1].append(row)
+            heading = program.name.replace("suite_", "")
+            if variant:
+                heading += " (%s)" % {"reference": "reference BLAS and LAPACK",
+                                      "openblas": "OpenBLAS, one thread"}[variant]
+            sections.append((heading, results))
+            if variant in ("", "reference"):
+                all_results += results
+
+    plot_files = []
+    for plot, variants in plots.items():
+        entries = [(label, program, variant, rows) for (label, variant), (program, rows) in variants.items()]
+        name = slug(plot) + ".png"
+        plot_series(plot, entries, os.path.join(images, name))
+        plot_files.append((plot, name))
+
+    with open(os.path.join(raw, "machine.txt")) as f:
+        machine = f.read().strip()
+    out = render(machine, sections, all_results, units, plot_files, context)
+    with open(os.path.join(docs, "performance.md"), "w") as f:
+        f.write(out)
+
+
+def render(machine, sections, all_results, units, plot_files, context):
+    uni = [r for r in all_results if r["row"]["fn"] in UNIVARIATE and r["to_floor"] is not None]
+    within = [r for r in uni if r["to_floor"] <= TARGET]
+    compared = [r for r in all_results if r["to_best"] is not None]
+    faster = [r for r in compared if r["to_best"] < 1.0]
+    normal = [r for r in all_results if r["row"]["fn"] in ("simul_std_normal", "normalrng")]
+
+    md = []
+    md.append("# Performance\n\n")
+    md.append("Generated by `bash scripts/bench.sh` from the suite in `bench/suite`; "
+              "do not edit by hand. Every figure below is from the one run described here.\n\n")
+    md.append("## Machine and command\n\n")
+    md.append("```\n" + machine + "\n```\n\n")
+    md.append(HOW)
+    md.append("## Targets\n\n")
+    md.append("- Univariate generators within %.2f× their floor: %d of %d cases.\n"
+              % (TARGET, len(within), len(uni)))
+    md.append("- Faster than the fastest like-for-like peer on the same `rand()` source: %d of %d "
+              "cases that have one.\n" % (len(faster), len(compared)))
+    for r in normal:
+        md.append("- `%s`: %s against a floor of %s (%s), %s× the floor.\n"
+                  % (r["row"]["fn"], timed(r["ours"]), timed(r["floor"]), ", ".join(r["parts"]),
+                     fmt_ratio(r["to_floor"])))
+    misses = [r for r in uni if r["to_floor"] > TARGET]
+    if misses:
+        md.append("\nUnivariate cases above %.2f× their floor:\n" % TARGET)
+        for r in sorted(misses, key=lambda r: -r["to_floor"]):
+            md.append("- `%s` %s: %s ns, floor %s ns (%s): %s×\n"
+                      % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]), ns(r["floor"]),
+                         ", ".join(r["parts"]), fmt_ratio(r["to_floor"])))
+    slower = [r for r in compared if r["to_best"] >= 1.0]
+    if slower:
+        md.append("\nCases where a same-source peer is as fast or faster:\n")
+        for r in sorted(slower, key=lambda r: -r["to_best"]):
+            md.append("- `%s` %s: ours %s ns, %s %s ns (%s×)\n"
+                      % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]),
+                         PEER_TITLES[r["best"][1]], ns(r["best"][0]), fmt_ratio(r["to_best"])))
+    md.append("\n" + NOTES)
+    plain = sorted(t for p, v, row, t in units if row["label"] == "rand" and t)
+    exposed = sorted(t for p, v, row, t in units if row["label"] == "rand+branch" and t)
+    if plain and exposed:
+        md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
+                  "programs) and %s when a branch depends on its value.\n"
+                  % (timed(plain[len(plain) // 2]), timed(exposed[len(exposed) // 2])))
+    md.append("\n## Results\n\n")
+    md.append(COLUMNS)
+    for heading, results in sections:
+        if results:
+            md.append("### %s\n\n%s\n\n" % (heading, table(results)))
+    md.append("### Peers without the distribution\n\n")
+    seen = set()
+    for r in all_results:
+        for who, why in r["row"]["lacks"].items():
+            key = (r["row"]["fn"], who, why)
+            if key not in seen:
+                seen.add(key)
+                md.append("- `%s`, %s: %s\n" % (r["row"]["fn"], PEER_TITLES[who], why))
+    if context:
+        md.append("\n### Context: other methods and kept tables\n\n"
+                  "| Function | Arguments | who | what | ns | ours ns |\n|---|---|---|---|---:|---:|\n")
+        for row, who, why, t, ours in context:
+            md.append("| `%s` | %s | %s | %s | %s | %s |\n" % (row["fn"], row["label"], who, why, ns(t), ns(ours)))
+    md.append("\n## Growth\n\nCost per call divided by the size on the x axis, both axes "
+              "logarithmic; a flat line is linear growth. Solid: on `rand()`; dashed: the peer's "
+              "own engine; dotted: the floor.\n")
+    for plot, name in plot_files:
+        md.append("\n### %s\n\n![%s](performance/%s)\n" % (plot, plot, name))
+    md.append("\n## Unit costs\n\nMeasured in each program of the run; the floor of a row uses "
+              "the units of its own program. Kernel steps are per step (a batch of %d timed).\n\n"
+              "| Program | Unit | ns |\n|---|---|---:|\n" % KERNEL_BATCH)
+    for program, variant, row, t in units:
+        if t is not None and row["label"].startswith("step:"):
+            t = t / KERNEL_BATCH
+        md.append("| %s | %s | %s |\n" % (program.replace("suite_", ""), row["label"],
+                                         "—" if t is None else "%.2f" % t))
+    return "".join(md)
+
+
+HOW = """## How the figures are made
+
+
+- **ours**: the median over repetitions of Google Benchmark's time per call
+  of the exported function, called from the suite program through the shared
+  library as a host would call it.
+- **Peers on the same source** (GSL, libstdc++ `<random>`, Boost.Random): the
+  same distribution drawn from `rand()` exactly as the library draws it: GSL
+  through a `gsl_rng_type` whose `get_double` is `rand()` × 2^-31, drawn again
+  on 0; `<random>` and Boost through a uniform random bit generator that
+  returns `rand()` (31 bits a call; `<random>` takes two calls per canonical
+  double, Boost one). A distribution object is kept across calls, as a caller
+  keeps it. **mt**: the same peer on its own Mersenne Twister, for context.
+- **floor**: what the method cannot avoid, built from unit costs measured in
+  the same run: the expected number of `rand()` calls times the cost of one
+  `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,
+  `floor`) each times its cost, the CBLAS and LAPACK calls at the row's size,
+  and the steps of the arithmetic the method fixes (the binomial and Poisson
+  recurrences, the scan of the discrete draw, the skip loop of the ordered
+  sample, the exchanges of the shuffle, products and divisions of the vector
+  generators) times the cost of one step. The call counts are measured, not
+  assumed: a counting build of each suite program links the library's units
+  compiled with `-fno-builtin` and counts every call of those routines per
+  case. Step counts are the method's expectations.
+- **instr/call**: instructions per call of ours under callgrind (client
+  requests around each case), a figure that does not depend on the load of
+  the machine.
+"""
+
+COLUMNS = """Times in ns per call unless marked. `n/a`: the peer has no such
+distribution (see the list below); `—`: not measured. *ours/floor* and
+*ours/best peer* are ratios of medians; the best peer is the fastest
+like-for-like peer on `rand()`.
+
+"""
+
+NOTES = """### Reading the floor
+
+
+The floor adds up the unit costs as if the calls ran back to back with
+nothing between them. The polar method cannot do that: each try draws two
+`rand()` values and then tests them, and the test (accepted with probability
+π/4) is a branch that no predictor can learn, so about one try in five is a
+mispredicted branch with a flush of the work issued after it, and the `log`
+and `sqrt` wait for the accepted pair. The same holds for every rejection
+method (gamma, truncated normal, the large-mean Poisson) and for the
+data-dependent exits of the scans and recurrences. These costs belong to the
+method, whose draws are fixed; they are why a rejection method sits further
+above its floor than an inversion (exponential, Cauchy) does. The uniform
+source, the value forms and the calls between the units are already direct:
+`draw_uniform()` is inlined into its callers, the library is linked with
+`-Bsymbolic-functions` and built with `-fno-semantic-interposition`, so no
+call inside the library goes through the PLT.
+
+Where a peer is faster on the same source it is by drawing fewer `rand()`
+values than the method fixes (libstdc++'s `std::shuffle` and
+`uniform_int_distribution` take two small indices from one 31-bit value;
+GSL's and Boost's binomial and Poisson switch to rejection methods whose cost
+does not grow with the mean) or by keeping a table between calls, which the
+interface (a bare probability vector per call) rules out. The columns
+*rand()/call* and the peers' own counts in the raw results show it.
+"""
+
+if __name__ == "__main__":
+    main()
