@@ -165,24 +165,31 @@ VARIATES_API double cauchyrng(double location, double scale);
 
 /* Category 1..K from probs (K entries, neither normalised nor checked; the
  * last entry is never read) by a linear scan of running sums: moves on while
- * u >= sum. One uniform, also for K <= 1, which gives 1. */
+ * u >= sum, so a u equal to a sum goes to the next category and a NaN sum
+ * stops at the category that made it. One uniform, also for K <= 1, which
+ * gives 1 without reading probs. */
 VARIATES_API void simul_discrete_distr(int *out, const double *probs, int K);
 
 /* Value form of simul_discrete_distr. */
 VARIATES_API int discreterng(const double *probs, int K);
 
-/* Binomial(n, p) count in 0..n by sequential inversion: one uniform while
- * (1 - p)^n >= 2^-1022; larger n * p are served exactly by another method
- * (see the README). n <= 0 or p <= 0 or NaN p gives 0; p >= 1 gives n. */
+/* Binomial(n, p) count in 0..n. While (1 - p)^n >= 2^-1022: sequential
+ * inversion from 0 with one uniform, moving on while u > running sum (a tie
+ * stops). Beyond: BTPE rejection, two uniforms per trial (about 1.15 trials,
+ * 1.55 at worst), or, when n * (1 - p) < 30, inversion of the mirrored count
+ * with one uniform. n <= 0, p <= 0 or NaN p gives 0; p >= 1 gives n; each
+ * after one uniform. See the README for the rounding guard of the walk. */
 VARIATES_API void simul_binomial(int *out, int n, double p);
 
 /* Value form of simul_binomial. */
 VARIATES_API int binomialrng(int n, double p);
 
-/* Poisson(mean) count: inversion with one uniform below mean 5, the
- * multiplication method (count + 1 uniforms) from 5 up to about 708, an
- * exact rejection method beyond (see the README). mean <= 0 gives 0 after one
- * uniform; counts past INT_MAX saturate. */
+/* Poisson(mean) count. mean < 5: inversion, one uniform, moving on while
+ * u > running sum (a tie stops). 5 <= mean <= 1022 ln 2 (about 708.4): the
+ * multiplication method, count + 1 uniforms. Up to 2^32: PTRS rejection, two
+ * uniforms per trial (about 1.13 trials); counts past INT_MAX give INT_MAX.
+ * mean >= 2^32 (+infinity included): INT_MAX after one uniform. mean <= 0
+ * or NaN gives 0 after one uniform. */
 VARIATES_API void simul_poisson(int *out, double mean);
 
 /* Value form of simul_poisson. */
@@ -231,43 +238,66 @@ VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */
 
-/* out = T z for d normals z and the lower factor T (d x d). work: d doubles,
- * holds z on return for d >= 2. d < 1 prints an error line, draws nothing. */
+/* out = T z for d normals z and the lower factor T (d x d, row-major; only
+ * its lower triangle is read), so out ~ N(0, T T'). d normals, all drawn
+ * before out is formed. work: d doubles, holds z on return for d >= 2; for
+ * d = 1 the normal goes straight to out and work is not touched. d < 1
+ * prints "ERROR at file ../src/rng_mult_normal in line 66", draws nothing
+ * and writes nothing. out must not overlap work or factor. */
 VARIATES_API void simul_mult_normal_zero_mean(double *out, const double *factor,
                                               int d, double *work);
 
-/* out = mean + T z, as simul_mult_normal_zero_mean. */
+/* out = mean + T z, as simul_mult_normal_zero_mean (d normals; work holds z,
+ * also for d = 1). d < 1 prints the error line with line 104, draws and
+ * writes nothing. */
 VARIATES_API void simul_mult_normal(double *out, const double *mean,
                                     const double *factor, int d, double *work);
 
-/* Mixture of K multivariate normals: one uniform picks component k, then
- * simul_mult_normal with mean row k-1 (K x d) and factor k-1 (K blocks of
- * d x d). */
+/* Mixture of K multivariate normals: one uniform picks component k through
+ * probs as simul_discrete_distr does (K <= 1 gives component 1), then
+ * simul_mult_normal with mean row k-1 of means (K x d) and factor block k-1
+ * of factors (K blocks of d x d; offsets in 64-bit arithmetic). Only the
+ * chosen component is read. d < 1: the uniform is still drawn, then the
+ * line-104 error line. */
 VARIATES_API void simul_mixture_mult_normal(double *out, int K,
                                             const double *probs,
                                             const double *means,
                                             const double *factors, int d,
                                             double *work);
 
-/* Uniform direction on the unit sphere in d dimensions: d normals divided by
- * their norm. d <= 0 touches nothing. */
+/* Uniform direction on the unit sphere in d dimensions: d normals, drawn into
+ * out, each divided by their Euclidean norm. If all d normals are exactly
+ * 0.0 the d are drawn again. d <= 0 draws, writes and prints nothing. */
 VARIATES_API void simul_uniform_direction(double *out, int d);
 
-/* Lower Wishart factor C = T B (Bartlett factor B, n x n) for nu degrees of
- * freedom. uplo 122: scale's lower triangle is T; 121: its upper triangle is
- * U and T = U'; otherwise an error line and C = B. n(n-1)/2 normals plus
- * floor(nu - i + 1) for row i's diagonal. n < 1 draws and writes nothing. */
+/* Lower Wishart factor C = T B into factor (n x n, zeros above the
+ * diagonal), B the Bartlett factor for nu degrees of freedom. uplo 122
+ * (CblasLower): scale's lower triangle is T; 121 (CblasUpper): its upper
+ * triangle is U and T = U'; any other value prints "ERROR at file
+ * ../src/rng_wishart in line 100" after the draws and leaves C = B. Draws,
+ * row by row: the row's normals below the diagonal, then floor(nu - i + 1)
+ * squared normals for diagonal i (none, giving 0.0, when nu - i + 1 < 1 or
+ * nu is NaN). n < 1 draws and writes nothing and calls no CBLAS routine (a
+ * bad uplo still prints its line). */
 VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
                                      int n, int uplo, double nu);
 
-/* Wishart matrix W = C C' (lower triangle into out, zeros above) with its
- * factor C left in factor; the draws of simul_chol_wishart. */
+/* Wishart matrix W = C C' ~ W(nu, T T') for whole nu >= n: its lower
+ * triangle into out, zeros above, and its factor C left in factor; the draws
+ * and the selector error line of simul_chol_wishart. n < 1 writes nothing
+ * and calls no CBLAS routine. */
 VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
                                 double nu);
 
-/* Inverse Wishart M = inverse of C'C (lower triangle into out) and its lower
- * Cholesky factor (into factor); the draws of simul_chol_wishart. */
+/* M = the inverse of C'C, C = simul_chol_wishart's factor: its lower
+ * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
+ * zeros above both diagonals; the draws of simul_chol_wishart, whatever
+ * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of
+ * T) and a failed Cholesky factorisation print "ERROR at file
+ * ../src/rng_invwishart in line 117"; a singular C also fills out and factor
+ * with NaN and calls neither CBLAS nor LAPACK. n < 1 writes nothing and
+ * calls neither. */
 VARIATES_API void simul_invwishart(double *out, double *factor,
                                    const double *scale, int n, int uplo,
                                    double nu);

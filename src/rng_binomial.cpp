@@ -1,0 +1,210 @@
+// Binomial counts by sequential inversion from 0, the probabilities produced
+// by their ratio recurrence, while (1 - p)^n is a normal double. Beyond that,
+// where inversion from 0 cannot start, the BTPE rejection method of
+// Kachitvichyanukul and Schmeiser, "Binomial random variate generation",
+// Communications of the ACM 31 (1988) 216-222; or, when n * min(p, 1 - p) is
+// below 30, inversion of the mirrored count n - X with success probability
+// 1 - p.
+#include "variates.h"
+
+#include <cmath>
+
+#include "stirling.h"
+#include "uniform_source.h"
+
+using variates_internal::draw_uniform;
+
+namespace {
+
+// Below this probability of 0 inversion from 0 is not used: the
+// probabilities it starts from are subnormal or zero.
+constexpr double kSmallestNormal = 0x1p-1022;
+
+// BTPE serves n * min(p, 1 - p) from here up.
+constexpr double kBtpeSmallestMean = 30.0;
+
+// Walks the running sum F of the probabilities of 0, 1, 2, ... while u > F:
+// a u equal to a running sum stops there. Returns the count reached and
+// leaves in total the running sum there. Past the mode a probability too
+// small to change F means no later one can: the walk stops there, and at
+// k = n, where the steps as written would go on for ever.
+int invert_running_sum(double u, int n, double p, double q, double probability_of_zero,
+                       double *total)
+{
+    const double n_plus_one = static_cast<double>(n) + 1.0;
+    double probability = probability_of_zero;
+    double running_sum = probability;
+    int k = 0;
+    while (u > running_sum && k < n) {
+        ++k;
+        // This order of operations fixes the last bit of every sum, and so
+        // the count at every tie.
+        double factor = (n_plus_one - k) / k;
+        factor = factor * p;
+        factor = factor / q;
+        probability = probability * factor;
+        const double before = running_sum;
+        running_sum = running_sum + probability;
+        if (running_sum == before)
+            break;
+    }
+    *total = running_sum;
+    return k;
+}
+
+// Inversion with one uniform. Rounding can leave the computed probabilities
+// summing to less than u (at very large n, by up to about n * 2^-54); that
+// shortfall is then spread over the counts in proportion to their computed
+// probabilities by a second walk with u mapped into (0, total).
+int binomial_by_inversion(int n, double p, double q, double probability_of_zero)
+{
+    const double u = draw_uniform();
+    double total;
+    const int k = invert_running_sum(u, n, p, q, probability_of_zero, &total);
+    if (!(u > total))
+        return k;
+    const double u_within_total = (u - total) / (1.0 - total) * total;
+    return invert_running_sum(u_within_total, n, p, q, probability_of_zero, &total);
+}
+
+// The last acceptance test of BTPE: v <= f(y) / f(mode). Far from the mode
+// (20 < |y - mode| < npq / 2 - 1) a squeeze on log f(y) / f(mode) decides
+// most points and Stirling's formula the rest; near it, or in the far tails,
+// the ratio is formed by the recurrence of the probabilities.
+bool btpe_accepts(double v, double y, double mode, double n, double r, double q, double npq)
+{
+    const double distance = std::fabs(y - mode);
+    if (distance <= 20.0 || distance >= npq / 2.0 - 1.0) {
+        const double odds = r / q;
+        const double a = odds * (n + 1.0);
+        double ratio = 1.0;
+        if (mode < y) {
+            for (double i = mode + 1.0; i <= y; i += 1.0)
+                ratio *= a / i - odds;
+        } else {
+            for (double i = y + 1.0; i <= mode; i += 1.0)
+                ratio /= a / i - odds;
+        }
+        return v <= ratio;
+    }
+    const double log_v = std::log(v);
+    const double rho =
+        (distance / npq) * ((distance * (distance / 3.0 + 0.625) + 1.0 / 6.0) / npq + 0.5);
+    const double t = -distance * distance / (2.0 * npq);
+    if (log_v < t - rho)
+        return true;
+    if (log_v > t + rho)
+        return false;
+    // log f(y) / f(mode) by Stirling's formula for the four factorials. The
+    // logarithms of ratios near 1 are taken with log1p: at n near 2^31 the
+    // plain quotients would lose the last seven digits.
+    using variates_internal::log_gamma_stirling_remainder;
+    const double x1 = y + 1.0;
+    const double f1 = mode + 1.0;
+    const double z = n + 1.0 - mode;
+    const double w = n - y + 1.0;
+    const double log_ratio = (mode + 0.5) * std::log1p((mode - y) / x1) +
+                             (n - mode + 0.5) * std::log1p((y - mode) / w) +
+                             (y - mode) * std::log(w * r / (x1 * q)) +
+                             log_gamma_stirling_remainder(f1) + log_gamma_stirling_remainder(z) -
+                             log_gamma_stirling_remainder(x1) - log_gamma_stirling_remainder(w);
+    return log_v <= log_ratio;
+}
+
+// BTPE for r <= 0.5 and n * r >= 30: a triangle, two parallelograms and two
+// exponential tails over the probabilities scaled to 1 at the mode. Two
+// uniforms per trial; about 1.1 to 1.6 trials on average.
+int binomial_by_btpe(int trials, double r)
+{
+    const double n = trials;
+    const double q = 1.0 - r;
+    const double npq = n * r * q;
+    const double mode_real = n * r + r;
+    const double mode = std::floor(mode_real);
+    const double p1 = std::floor(2.195 * std::sqrt(npq) - 4.6 * q) + 0.5;
+    const double x_mode = mode + 0.5;
+    const double x_left = x_mode - p1;
+    const double x_right = x_mode + p1;
+    const double c = 0.134 + 20.5 / (15.3 + mode);
+    double a = (mode_real - x_left) / (mode_real - x_left * r);
+    const double lambda_left = a * (1.0 + 0.5 * a);
+    a = (x_right - mode_real) / (x_right * q);
+    const double lambda_right = a * (1.0 + 0.5 * a);
+    const double p2 = p1 * (1.0 + c + c);
+    const double p3 = p2 + c / lambda_left;
+    const double p4 = p3 + c / lambda_right;
+
+    for (;;) {
+        const double u = draw_uniform() * p4;
+        double v = draw_uniform();
+        double y;
+        if (u <= p1) {
+            // The triangle lies under the probabilities: accepted at once.
+            return static_cast<int>(std::floor(x_mode - p1 * v + u));
+        }
+        if (u <= p2) {
+            const double x = x_left + (u - p1) / c;
+            v = v * c + 1.0 - std::fabs(x - x_mode) / p1;
+            if (v > 1.0)
+                continue;
+            y = std::floor(x);
+        } else if (u <= p3) {
+            y = std::floor(x_left + std::log(v) / lambda_left);
+            if (y < 0.0)
+                continue;
+            v = v * (u - p2) * lambda_left;
+        } else {
+            y = std::floor(x_right - std::log(v) / lambda_right);
+            if (y > n)
+                continue;
+            v = v * (u - p3) * lambda_right;
+        }
+        if (btpe_accepts(v, y, mode, n, r, q, npq))
+            return static_cast<int>(y);
+    }
+}
+
+// Outside the reach of inversion from 0: BTPE, or inversion of the mirrored
+// count when the smaller of p and 1 - p gives a small mean. For p >= 0.5,
+// 1 - p is exact and so is 1 - (1 - p).
+int binomial_beyond_inversion(int n, double p, double q)
+{
+    const bool mirrored = p > 0.5;
+    const double r = mirrored ? q : p;
+    int count;
+    if (n * r < kBtpeSmallestMean)
+        count = binomial_by_inversion(n, r, 1.0 - r, std::pow(1.0 - r, static_cast<double>(n)));
+    else
+        count = binomial_by_btpe(n, r);
+    return mirrored ? n - count : count;
+}
+
+}  // namespace
+
+void simul_binomial(int *out, int n, double p)
+{
+    // Counts that need no search still consume their one uniform.
+    if (n <= 0 || !(p > 0.0)) {  // p <= 0 and NaN p: the steps give 0
+        (void)draw_uniform();
+        *out = 0;
+        return;
+    }
+    if (p >= 1.0) {
+        (void)draw_uniform();
+        *out = n;
+        return;
+    }
+    const double q = 1.0 - p;
+    const double probability_of_zero = std::pow(q, static_cast<double>(n));
+    if (probability_of_zero >= kSmallestNormal)
+        *out = binomial_by_inversion(n, p, q, probability_of_zero);
+    else
+        *out = binomial_beyond_inversion(n, p, q);
+}
+
+int binomialrng(int n, double p)
+{
+    int count;
+    simul_binomial(&count, n, p);
+    return count;
+}

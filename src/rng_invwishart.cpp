@@ -1,0 +1,94 @@
+// Inverse Wishart matrices from the Bartlett-Wishart factor C of
+// simul_chol_wishart (Smith and Hocking, "Wishart variate generator",
+// Applied Statistics 21, 1972): C^-1 by a triangular solve, M = C^-1 (C^-1)',
+// the inverse of C'C, by a rank-n update, and M's Cholesky factor by LAPACK.
+#include "variates.h"
+
+#include <cblas.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "error_line.h"
+
+// gfortran-built LAPACK takes the length of each character argument as a
+// hidden trailing argument.
+extern "C" void dpotrf_(const char *uplo, const int *n, double *a, const int *lda,
+                        int *info, std::size_t uplo_length);
+
+namespace {
+
+constexpr const char *kSourcePath = "../src/rng_invwishart";
+constexpr int kFactorisationFailedLine = 117;
+
+std::int64_t elementCount(int n)
+{
+    return static_cast<std::int64_t>(n) * n;
+}
+
+// C is lower triangular, so it is singular exactly when a diagonal element
+// is zero (nu < n leaves Bartlett diagonals at 0.0; so does a zero on the
+// scale factor's diagonal).
+bool hasZeroDiagonal(const double *lower, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (lower[static_cast<std::int64_t>(i) * n + i] == 0.0)
+            return true;
+    return false;
+}
+
+void fillWithNaN(double *matrix, int n)
+{
+    const std::int64_t count = elementCount(n);
+    for (std::int64_t k = 0; k < count; ++k)
+        matrix[k] = NAN;
+}
+
+void setIdentity(double *matrix, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        double *row = matrix + static_cast<std::int64_t>(i) * n;
+        for (int j = 0; j < n; ++j)
+            row[j] = j == i ? 1.0 : 0.0;
+    }
+}
+
+void copyMatrix(double *to, const double *from, int n)
+{
+    const std::int64_t count = elementCount(n);
+    for (std::int64_t k = 0; k < count; ++k)
+        to[k] = from[k];
+}
+
+}  // namespace
+
+void simul_invwishart(double *out, double *factor, const double *scale, int n, int uplo,
+                      double nu)
+{
+    simul_chol_wishart(out, scale, n, uplo, nu);
+    // Nothing to invert, and CBLAS or LAPACK given a leading dimension of 0
+    // may end the process.
+    if (n < 1)
+        return;
+    // Solving with a singular C would divide by zero and return infinities
+    // that look like a draw: report it as a failed factorisation instead.
+    if (hasZeroDiagonal(out, n)) {
+        variates_internal::print_error_line(kSourcePath, kFactorisationFailedLine);
+        fillWithNaN(out, n);
+        fillWithNaN(factor, n);
+        return;
+    }
+    setIdentity(factor, n);
+    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
+                out, n, factor, n);
+    cblas_dsyrk(CblasRowMajor, CblasLower, CblasNoTrans, n, n, 1.0, factor, n, 0.0, out, n);
+    copyMatrix(factor, out, n);
+    // Column-major "U" is the row-major lower triangle: dpotrf_ turns M
+    // there into the row-major lower factor F with M = F F'.
+    const char upper = 'U';
+    int info = 0;
+    dpotrf_(&upper, &n, factor, &n, &info, 1);
+    if (info != 0)
+        variates_internal::print_error_line(kSourcePath, kFactorisationFailedLine);
+}
