@@ -79,10 +79,14 @@ class Program:
         self.calls = load_json(calls) if os.path.exists(calls) else {}
         self.instructions = instructions(raw, name)
         self.times = {}  # variant ("" or "reference", "openblas") -> medians
+        self.blas = {}  # variant -> the CBLAS library the run bound to
         for path in glob.glob(os.path.join(raw, name + "*.time.json")):
             tag = os.path.basename(path)[: -len(".time.json")]
+            if tag != name and not tag.startswith(name + "@"):
+                continue
             variant = tag.split("@", 1)[1] if "@" in tag else ""
             self.times[variant] = medians(path)
+            self.blas[variant] = load_json(path)["context"].get("blas", "")
 
     def unit(self, variant, key):
         return self.times[variant].get("unit(%s)/ours" % key)
@@ -269,8 +273,9 @@ def main():
                     plots.setdefault(row["plot"], {}).setdefault((title, variant), (program, []))[1].append(row)
             heading = program.name.replace("suite_", "")
             if variant:
-                heading += " (%s)" % {"reference": "reference BLAS and LAPACK",
-                                      "openblas": "OpenBLAS, one thread"}[variant]
+                heading += " (%s: `%s`)" % ({"reference": "reference BLAS and LAPACK",
+                                            "openblas": "OpenBLAS, one thread"}[variant],
+                                           program.blas[variant])
             sections.append((heading, results))
             if variant in ("", "reference"):
                 all_results += results
@@ -314,18 +319,26 @@ def render(machine, sections, all_results, units, plot_files, context):
                      fmt_ratio(r["to_floor"])))
     misses = [r for r in uni if r["to_floor"] > TARGET]
     if misses:
-        md.append("\nUnivariate cases above %.2f× their floor:\n" % TARGET)
+        md.append("\nUnivariate cases above %.2f× their floor:\n\n"
+                  "| Function | Arguments | ours | floor | ours/floor | the floor per call | "
+                  "instr/call |\n|---|---|---:|---:|---:|---|---:|\n" % TARGET)
         for r in sorted(misses, key=lambda r: -r["to_floor"]):
-            md.append("- `%s` %s: %s ns, floor %s ns (%s): %s×\n"
+            md.append("| `%s` | %s | %s | %s | %s | %s | %s |\n"
                       % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]), ns(r["floor"]),
-                         ", ".join(r["parts"]), fmt_ratio(r["to_floor"])))
+                         fmt_ratio(r["to_floor"]), ", ".join(r["parts"]),
+                         "—" if r["instructions"] is None else "%.0f" % r["instructions"]))
     slower = [r for r in compared if r["to_best"] >= 1.0]
     if slower:
-        md.append("\nCases where a same-source peer is as fast or faster:\n")
+        md.append("\nCases where a peer on the same source is as fast or faster:\n\n"
+                  "| Function | Arguments | ours | `rand()`/call | peer | peer's time | "
+                  "peer's `rand()`/call | ours/peer |\n|---|---|---:|---:|---|---:|---:|---:|\n")
         for r in sorted(slower, key=lambda r: -r["to_best"]):
-            md.append("- `%s` %s: ours %s ns, %s %s ns (%s×)\n"
+            md.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |\n"
                       % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]),
-                         PEER_TITLES[r["best"][1]], ns(r["best"][0]), fmt_ratio(r["to_best"])))
+                         "—" if r["rand"] is None else number(r["rand"]),
+                         PEER_TITLES[r["best"][1]], ns(r["best"][0]),
+                         "—" if r["best_rand"] is None else number(r["best_rand"]),
+                         fmt_ratio(r["to_best"])))
     md.append("\n" + NOTES)
     plain = sorted(t for p, v, row, t in units if row["label"] == "rand" and t)
     exposed = sorted(t for p, v, row, t in units if row["label"] == "rand+branch" and t)

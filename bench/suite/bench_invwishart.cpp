@@ -17,7 +17,7 @@ void define()
         const std::vector<double> scale = lower_factor(n);
         const size_t nn = static_cast<size_t>(n) * n;
         Row row("simul_invwishart", "n=" + std::to_string(n) + ", nu=n+2");
-        row.series("inverse Wishart: n", n).blas(n).steps("madd", n * nu);
+        row.series("inverse Wishart: n", n).blas(n).steps("madd", n * nu - n * (n - 1) / 2.0);
         lacks_all(row, "no inverse Wishart");
         row.run(kOurs, [=] {
             return [=, out = std::vector<double>(nn), factor = std::vector<double>(nn)]() mutable {

@@ -23,7 +23,8 @@ void wishart_rows(int n, int uplo, const char *suffix)
     for (Row *row : {&factor_row, &matrix_row}) {
         if (uplo == 122)
             row->series(row == &factor_row ? "Wishart factor: n" : "Wishart: n", n);
-        row->blas(n).steps("madd", n * nu);
+        // The diagonal's sums of squares: nu - i + 1 terms in row i.
+        row->blas(n).steps("madd", n * nu - n * (n - 1) / 2.0);
         row->lacks(kStd, "no Wishart").lacks(kBoost, "no Wishart");
     }
     factor_row.lacks(kGsl, "no Wishart factor on its own");

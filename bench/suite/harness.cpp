@@ -11,6 +11,7 @@
 // too long.
 #include "harness.h"
 
+#include <dlfcn.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -260,6 +261,11 @@ int main(int argc, char **argv)
     case Mode::kTime:
         break;
     }
+
+    // Which CBLAS this run binds to (the library's calls bind alike).
+    Dl_info blas{};
+    const void *dtrmm = dlsym(RTLD_DEFAULT, "cblas_dtrmm");
+    benchmark::AddCustomContext("blas", dtrmm && dladdr(dtrmm, &blas) ? blas.dli_fname : "none");
 
     int rest_count = static_cast<int>(rest.size());
     benchmark::Initialize(&rest_count, rest.data());

@@ -39,10 +39,17 @@ void math_unit(const char *symbol, Fill fill, Fn fn)
 double uniform_arg(int i) { return (i + 0.5) / kArgs; }
 
 // An opaque value, so that the compiler cannot run a kernel at build time.
-template <class T>
-T opaque(T value)
+// (Not benchmark::DoNotOptimize on a non-const double: GCC 12 may give its
+// "+m,r" operand a general register and lose the value.)
+double opaque(double value)
 {
-    benchmark::DoNotOptimize(value);
+    asm volatile("" : "+x"(value));
+    return value;
+}
+
+int opaque(int value)
+{
+    asm volatile("" : "+r"(value));
     return value;
 }
 
