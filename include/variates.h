@@ -69,17 +69,24 @@ VARIATES_API double normalrng(void);
 /* sd * z + mean for one normal z. */
 VARIATES_API void simul_normal(double *out, double mean, double sd);
 
-/* Normal(mean, sd) truncated to [lower, upper] by accept-reject: uniform,
- * normal or translated-exponential proposal chosen from the standardised
- * bounds. Needs sd > 0 and lower <= upper; one-sided (infinite) bounds are
- * served. Arguments with no meaningful variate (sd <= 0, lower > upper, NaN)
- * give NaN with nothing drawn; see the README for the exact rules. */
+/* Normal(mean, sd) truncated to [lower, upper] by accept-reject (Robert,
+ * 1995). With lo, hi the standardised bounds: lo <= 0 <= hi takes normals
+ * until one lies in [lo, hi] when hi - lo >= sqrt(2 pi), else the uniform
+ * proposal (two uniforms per try); an interval off zero takes the uniform or
+ * the translated-exponential proposal (one uniform per try, a second when
+ * it lands below hi). The choice draws nothing. lower == upper gives that
+ * bound, up to rounding, after two uniforms. One-sided (infinite) bounds
+ * and far tails are served promptly; a standardised bound past 1.3e154
+ * gives the near bound, nothing drawn. No distribution (sd not finite and
+ * > 0, mean not finite, lower > upper, lower == upper infinite, NaN): NaN,
+ * nothing drawn. */
 VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd,
                                         double lower, double upper);
 
 /* Mixture of K normals: one uniform picks component k as
- * simul_discrete_distr does, then sds[k-1] * z + means[k-1] for one normal z.
- * Only the chosen component's entries are read. */
+ * simul_discrete_distr does (K <= 1 gives 1), then sds[k-1] * z + means[k-1]
+ * for one normal z, drawn after the uniform. Only the chosen component's
+ * entries are read; sds are standard deviations, used as they stand. */
 VARIATES_API void simul_mixture_normal(double *out, int K, const double *probs,
                                        const double *means, const double *sds);
 
@@ -290,7 +297,9 @@ VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
                                 double nu);
 
-/* M = the inverse of C'C, C = simul_chol_wishart's factor: its lower
+/* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
+ * gives from the same state (C = simul_chol_wishart's factor), so M is
+ * inverse Wishart with scale Sigma^-1 and nu degrees of freedom: its lower
  * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
  * zeros above both diagonals; the draws of simul_chol_wishart, whatever
  * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of

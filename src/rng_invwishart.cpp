@@ -1,7 +1,8 @@
 // Inverse Wishart matrices from the Bartlett-Wishart factor C of
 // simul_chol_wishart (Smith and Hocking, "Wishart variate generator",
-// Applied Statistics 21, 1972): C^-1 by a triangular solve, M = C^-1 (C^-1)',
-// the inverse of C'C, by a rank-n update, and M's Cholesky factor by LAPACK.
+// Applied Statistics 21, 1972): C^-1 by a triangular solve, M = (C^-1)' C^-1,
+// the inverse of the Wishart matrix W = C C', by a rank-n update, and M's
+// Cholesky factor by LAPACK.
 #include "variates.h"
 
 #include <cblas.h>
@@ -82,7 +83,10 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
     setIdentity(factor, n);
     cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
                 out, n, factor, n);
-    cblas_dsyrk(CblasRowMajor, CblasLower, CblasNoTrans, n, n, 1.0, factor, n, 0.0, out, n);
+    // The transposed product: (C^-1)' C^-1 is the inverse of W = C C', an
+    // inverse Wishart matrix. C^-1 (C^-1)' would invert C'C instead, which
+    // for n >= 2 is not the inverse of any Wishart matrix.
+    cblas_dsyrk(CblasRowMajor, CblasLower, CblasTrans, n, n, 1.0, factor, n, 0.0, out, n);
     copyMatrix(factor, out, n);
     // Column-major "U" is the row-major lower triangle: dpotrf_ turns M
     // there into the row-major lower factor F with M = F F'.

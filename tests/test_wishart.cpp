@@ -293,7 +293,7 @@ TEST_P(MatrixInvariants, WishartIsTheFactorTimesItsTranspose)
                       "C C'");
 }
 
-TEST_P(MatrixInvariants, InverseWishartInvertsCTransposeC)
+TEST_P(MatrixInvariants, InverseWishartInvertsTheWishartMatrix)
 {
     const int n = GetParam();
     const Matrix scale = lower_factor(n);
@@ -320,9 +320,9 @@ TEST_P(MatrixInvariants, InverseWishartInvertsCTransposeC)
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             m[i * n + j] = at(out, n, j, i);
-    const Matrix product = multiply(m, multiply(transpose(c, n), c, n), n);
-    expect_lower_near(product, identity(n), n, 1e-10, "M C'C");
-    expect_lower_near(transpose(product, n), identity(n), n, 1e-10, "(M C'C)'");
+    const Matrix product = multiply(m, multiply(c, transpose(c, n), n), n);
+    expect_lower_near(product, identity(n), n, 1e-10, "M C C'");
+    expect_lower_near(transpose(product, n), identity(n), n, 1e-10, "(M C C')'");
     double largest = 0.0;
     for (double x : m)
         largest = std::fmax(largest, std::fabs(x));

@@ -209,21 +209,17 @@ TEST(FitMultivariate, WishartMeanAndDiagonal)
               fit::kMinPValue);
 }
 
-// M is the inverse of C'C for C = T B. With n = 2 and T = diag(t1, t2),
-// C'C has determinant t1^2 t2^2 a^2 c^2 (a^2 ~ chi2(nu), c^2 ~ chi2(nu - 1),
-// b ~ N(0, 1) below the diagonal of B), so with s_i = 1 / t_i^2:
-//   M(1, 1) = s1 / a^2,            E = s1 / (nu - 2),
-//   M(2, 1) = -s1 b / (a^2 c),     E = 0,
-//   M(2, 2) = s2 / c^2 + s1 b^2 / (a^2 c^2),
-//                                  E = s2 / (nu - 3) + s1 / ((nu - 2) (nu - 3)).
+// M is the inverse of a Wishart(Sigma, nu) matrix, so E[M] = Sigma^-1 /
+// (nu - n - 1). With T = [1 0; 0.5 2], Sigma = T T' = [1 0.5; 0.5 4.25] and
+// Sigma^-1 = [1.0625 -0.125; -0.125 0.25]. Inverting C'C instead of C C'
+// would give E[M(1, 1)] = 1 / (nu - 2), 18% low at nu = 10.
 TEST(FitMultivariate, InverseWishartMean)
 {
     constexpr int n = 2;
     constexpr long draws = 200000;
     constexpr double nu = 10.0;
-    const double t1 = 0.5, t2 = 2.0;
-    const double s1 = 1.0 / (t1 * t1), s2 = 1.0 / (t2 * t2);
-    const std::vector<double> scale = {t1, 0.0, 0.0, t2};
+    const std::vector<double> scale = {1.0, 0.0, 0.5, 2.0};
+    const double divisor = nu - n - 1.0;
     setseedrng(65);
     std::vector<double> out(n * n), factor(n * n);
     Moments m11, m21, m22;
@@ -233,7 +229,7 @@ TEST(FitMultivariate, InverseWishartMean)
         m21.add(out[2]);
         m22.add(out[3]);
     }
-    expect_mean(m11, s1 / (nu - 2.0), "M(1, 1)");
-    expect_mean(m21, 0.0, "M(2, 1)");
-    expect_mean(m22, s2 / (nu - 3.0) + s1 / ((nu - 2.0) * (nu - 3.0)), "M(2, 2)");
+    expect_mean(m11, 1.0625 / divisor, "M(1, 1)");
+    expect_mean(m21, -0.125 / divisor, "M(2, 1)");
+    expect_mean(m22, 0.25 / divisor, "M(2, 2)");
 }
