@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the comparison suite and writes docs/performance.md with its plots.
 #
-#   bash scripts/bench.sh            the full run (about half an hour)
+#   bash scripts/bench.sh            the full run (about twenty minutes)
 #   bash scripts/bench.sh --quick    fewer repetitions, shorter runs: a look
 #
 # Builds the release preset, then for every suite program (bench/suite):
@@ -14,8 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=9
-min_time=0.05
+repetitions=7
+min_time=0.03
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then

@@ -225,12 +225,12 @@ def plot_series(plot, entries, path):
             name, style, marker, colour = styles[who]
             if label == "OpenBLAS":
                 style = "-." if who != "floor" else (0, (1, 3))
-            ax.plot([p[0] for p in points], [p[1] / p[0] for p in points], linestyle=style,
+            ax.plot([p[0] for p in points], [p[1] for p in points], linestyle=style,
                     marker=marker, color=colour, label=name + suffix, linewidth=1.2, markersize=4)
     ax.set_xscale("log")
     ax.set_yscale("log")
     ax.set_xlabel(plot)
-    ax.set_ylabel("ns per call / " + plot.split(":")[1].split("(")[0].strip())
+    ax.set_ylabel("ns per call")
     ax.set_title(plot)
     ax.grid(True, which="both", alpha=0.3)
     ax.legend(fontsize=7, ncol=2)
@@ -364,9 +364,9 @@ def render(machine, sections, all_results, units, plot_files, context):
                   "| Function | Arguments | who | what | ns | ours ns |\n|---|---|---|---|---:|---:|\n")
         for row, who, why, t, ours in context:
             md.append("| `%s` | %s | %s | %s | %s | %s |\n" % (row["fn"], row["label"], who, why, ns(t), ns(ours)))
-    md.append("\n## Growth\n\nCost per call divided by the size on the x axis, both axes "
-              "logarithmic; a flat line is linear growth. Solid: on `rand()`; dashed: the peer's "
-              "own engine; dotted: the floor.\n")
+    md.append("\n## Growth\n\nCost per call against the size, both axes logarithmic (a "
+              "slope of 1 is linear growth). Solid: on `rand()`; dashed: the peer's own engine; "
+              "dotted: the floor; for the matrices, dash-dotted: with OpenBLAS.\n")
     for plot, name in plot_files:
         md.append("\n### %s\n\n![%s](performance/%s)\n" % (plot, plot, name))
     md.append("\n## Unit costs\n\nMeasured in each program of the run; the floor of a row uses "
@@ -391,8 +391,14 @@ HOW = """## How the figures are made
   through a `gsl_rng_type` whose `get_double` is `rand()` × 2^-31, drawn again
   on 0; `<random>` and Boost through a uniform random bit generator that
   returns `rand()` (31 bits a call; `<random>` takes two calls per canonical
-  double, Boost one). A distribution object is kept across calls, as a caller
-  keeps it. **mt**: the same peer on its own Mersenne Twister, for context.
+  double, Boost one). A distribution with a set-up (gamma, beta, chi-squared,
+  binomial, Poisson, the discrete draw) is made afresh on every call, as a
+  caller whose parameters change between calls makes it: the library takes
+  its parameters per call and keeps nothing. The same peer with the object
+  made once and kept is listed under *Context*. The others (uniforms,
+  normals, exponential, Cauchy, direction) are kept, which costs them
+  nothing and lets `<random>`'s normal keep its second variate. **mt**: the
+  same peer on its own Mersenne Twister, for context.
 - **floor**: what the method cannot avoid, built from unit costs measured in
   the same run: the expected number of `rand()` calls times the cost of one
   `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,

@@ -20,7 +20,7 @@ void define()
         for (Row *row : {&simul, &value}) {
             gsl_peer(*row, [=](gsl_rng *r) { return gsl_ran_beta(r, a, b); });
             row->lacks(kStd, "no beta distribution");
-            boost_peer(*row, boost::random::beta_distribution<double>(a, b));
+            boost_per_call(*row, [=] { return boost::random::beta_distribution<double>(a, b); });
         }
     }
     Row simul("simul_gen_beta", "a=2, b=3 on [-1, 4]");

@@ -30,8 +30,8 @@ void binomial_row(int n, double p, const char *plot, double x)
         row.steps("binomial", n * p);
     row.run(kOurs, [=] { return [=] { int k; simul_binomial(&k, n, p); return k; }; });
     gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_binomial(r, p, n); });
-    std_peer(row, std::binomial_distribution<int>(n, p));
-    boost_peer(row, boost::random::binomial_distribution<int>(n, p));
+    std_per_call(row, [=] { return std::binomial_distribution<int>(n, p); });
+    boost_per_call(row, [=] { return boost::random::binomial_distribution<int>(n, p); });
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ void define()
     Row value("binomialrng", binomial_label(20, 0.3));
     value.steps("binomial", 6.0).run(kOurs, [] { return [] { return binomialrng(20, 0.3); }; });
     gsl_peer(value, [](gsl_rng *r) { return gsl_ran_binomial(r, 0.3, 20); });
-    std_peer(value, std::binomial_distribution<int>(20, 0.3));
-    boost_peer(value, boost::random::binomial_distribution<int>(20, 0.3));
+    std_per_call(value, [=] { return std::binomial_distribution<int>(20, 0.3); });
+    boost_per_call(value, [=] { return boost::random::binomial_distribution<int>(20, 0.3); });
 }
 
 }  // namespace suite

@@ -15,8 +15,8 @@ void define()
         row.steps("madd", k);
         row.run(kOurs, [=] { return [=] { double x; simul_chi_squared(&x, k); return x; }; });
         gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_chisq(r, k); });
-        std_peer(row, std::chi_squared_distribution<double>(k));
-        boost_peer(row, boost::random::chi_squared_distribution<double>(k));
+        std_per_call(row, [=] { return std::chi_squared_distribution<double>(k); });
+        boost_per_call(row, [=] { return boost::random::chi_squared_distribution<double>(k); });
     }
 }
 

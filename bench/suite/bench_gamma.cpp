@@ -27,15 +27,15 @@ void define()
         Row row("simul_gamma", gamma_label(shape, rate));
         row.run(kOurs, [=] { return [=] { double x; simul_gamma(&x, shape, rate); return x; }; });
         gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_gamma(r, shape, 1.0 / rate); });
-        std_peer(row, std::gamma_distribution<double>(shape, 1.0 / rate));
-        boost_peer(row, boost::random::gamma_distribution<double>(shape, 1.0 / rate));
+        std_per_call(row, [=] { return std::gamma_distribution<double>(shape, 1.0 / rate); });
+        boost_per_call(row, [=] { return boost::random::gamma_distribution<double>(shape, 1.0 / rate); });
     }
     for (double shape : {0.5, 3.0}) {
         Row row("gammarng", gamma_label(shape, 1.0));
         row.run(kOurs, [=] { return [=] { return gammarng(shape, 1.0); }; });
         gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_gamma(r, shape, 1.0); });
-        std_peer(row, std::gamma_distribution<double>(shape, 1.0));
-        boost_peer(row, boost::random::gamma_distribution<double>(shape, 1.0));
+        std_per_call(row, [=] { return std::gamma_distribution<double>(shape, 1.0); });
+        boost_per_call(row, [=] { return boost::random::gamma_distribution<double>(shape, 1.0); });
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 void poisson_peers(Row &row, double mean)
 {
     gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_poisson(r, mean); });
-    std_peer(row, std::poisson_distribution<int>(mean));
-    boost_peer(row, boost::random::poisson_distribution<int>(mean));
+    std_per_call(row, [=] { return std::poisson_distribution<int>(mean); });
+    boost_per_call(row, [=] { return boost::random::poisson_distribution<int>(mean); });
 }
 
 }  // namespace

@@ -68,6 +68,32 @@ void boost_peer(Row &row, Dist dist)
     engine_peers<Dist, boost::random::mt19937>(row, kBoost, kBoostNative, dist);
 }
 
+// A distribution with a set-up (gamma, beta, chi-squared, binomial, Poisson)
+// made by make() afresh on every call, as a caller whose parameters change
+// from call to call makes it: the library takes its parameters per call and
+// keeps nothing. For context, also made once and kept ("std.kept", ...).
+template <class Native, class Make>
+void per_call_peers(Row &row, const char *on_rand, const char *native, Make make)
+{
+    row.run(on_rand, [make] { return [make, e = RandEngine{}]() mutable { auto d = make(); return d(e); }; });
+    row.run(native, [make] { return [make, e = Native{}]() mutable { auto d = make(); return d(e); }; });
+    const std::string kept = std::string(on_rand) + ".kept";
+    row.run(kept, [make] { return [d = make(), e = RandEngine{}]() mutable { return d(e); }; });
+    row.context(kept, "distribution object made once and kept, on rand()");
+}
+
+template <class Make>
+void std_per_call(Row &row, Make make)
+{
+    per_call_peers<std::mt19937>(row, kStd, kStdNative, make);
+}
+
+template <class Make>
+void boost_per_call(Row &row, Make make)
+{
+    per_call_peers<boost::random::mt19937>(row, kBoost, kBoostNative, make);
+}
+
 // The same, for a draw that takes the engine: draw(engine&).
 template <class Draw>
 void std_draw_peer(Row &row, Draw draw)
