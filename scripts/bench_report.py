@@ -239,6 +239,13 @@ def plot_series(plot, entries, path):
     plt.close(fig)
 
 
+def exported_functions():
+    """The functions include/variates.h declares, in its order."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates.h")
+    with open(header) as f:
+        return re.findall(r"^VARIATES_API\s+[\w ]+?\*?\s*(\w+)\(", f.read(), re.M)
+
+
 def slug(text):
     return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
 
@@ -308,6 +315,12 @@ def render(machine, sections, all_results, units, plot_files, context):
     md.append("## Machine and command\n\n")
     md.append("```\n" + machine + "\n```\n\n")
     md.append(HOW)
+    declared = exported_functions()
+    measured = {r["row"]["fn"] for r in all_results}
+    missing = [fn for fn in declared if fn not in measured]
+    md.append("## Coverage\n\n%d of the %d exported functions are measured%s.\n\n"
+              % (len(declared) - len(missing), len(declared),
+                 "" if not missing else "; not measured: " + ", ".join("`%s`" % f for f in missing)))
     md.append("## Targets\n\n")
     md.append("- Univariate generators within %.2f× their floor: %d of %d cases.\n"
               % (TARGET, len(within), len(uni)))

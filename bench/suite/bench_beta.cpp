@@ -14,7 +14,13 @@ void define()
     for (const auto &[a, b] : shapes) {
         const std::string label = a < 1.0 ? "a=0.5, b=0.5" : "a=2, b=3";
         Row simul("simul_beta", label);
-        simul.run(kOurs, [=] { return [=] { double x; simul_beta(&x, a, b); return x; }; });
+        simul.run(kOurs, [=] {
+            return [=] {
+                double x;
+                simul_beta(&x, a, b);
+                return x;
+            };
+        });
         Row value("betarng", label);
         value.run(kOurs, [=] { return [=] { return betarng(a, b); }; });
         for (Row *row : {&simul, &value}) {
@@ -24,7 +30,13 @@ void define()
         }
     }
     Row simul("simul_gen_beta", "a=2, b=3 on [-1, 4]");
-    simul.run(kOurs, [] { return [] { double x; simul_gen_beta(&x, 2.0, 3.0, -1.0, 4.0); return x; }; });
+    simul.run(kOurs, [] {
+        return [] {
+            double x;
+            simul_gen_beta(&x, 2.0, 3.0, -1.0, 4.0);
+            return x;
+        };
+    });
     Row value("gbetarng", "a=2, b=3 on [-1, 4]");
     value.run(kOurs, [] { return [] { return gbetarng(2.0, 3.0, -1.0, 4.0); }; });
     for (Row *row : {&simul, &value})

@@ -11,24 +11,26 @@
 namespace suite {
 namespace {
 
-std::string binomial_label(int n, double p)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "n=%d, p=%g", n, p);
-    return text;
-}
-
 // (1 - p)^n at or above 2^-1022: the sequential inversion serves it.
-bool sequential(int n, double p) { return std::pow(1.0 - p, n) >= std::ldexp(1.0, -1022); }
+bool sequential(int n, double p)
+{
+    return std::pow(1.0 - p, n) >= std::ldexp(1.0, -1022);
+}
 
 void binomial_row(int n, double p, const char *plot, double x)
 {
-    Row row("simul_binomial", binomial_label(n, p));
+    Row row("simul_binomial", labelled("n=%d, p=%g", n, p));
     if (plot)
         row.series(plot, x);
     if (sequential(n, p))
         row.steps("binomial", n * p);
-    row.run(kOurs, [=] { return [=] { int k; simul_binomial(&k, n, p); return k; }; });
+    row.run(kOurs, [=] {
+        return [=] {
+            int k;
+            simul_binomial(&k, n, p);
+            return k;
+        };
+    });
     gsl_peer(row, [=](gsl_rng *r) { return gsl_ran_binomial(r, p, n); });
     std_per_call(row, [=] { return std::binomial_distribution<int>(n, p); });
     boost_per_call(row, [=] { return boost::random::binomial_distribution<int>(n, p); });
@@ -44,7 +46,7 @@ void define()
         binomial_row(1000, p, "binomial: n·p (n = 1000)", 1000 * p);
     for (int n : {2000, 10000, 100000, 1000000})
         binomial_row(n, 0.5, "binomial, (1 - p)^n < 2^-1022: n·p (p = 0.5)", n * 0.5);
-    Row value("binomialrng", binomial_label(20, 0.3));
+    Row value("binomialrng", "n=20, p=0.3");
     value.steps("binomial", 6.0).run(kOurs, [] { return [] { return binomialrng(20, 0.3); }; });
     gsl_peer(value, [](gsl_rng *r) { return gsl_ran_binomial(r, 0.3, 20); });
     std_per_call(value, [=] { return std::binomial_distribution<int>(20, 0.3); });

@@ -20,11 +20,23 @@ void cauchy_peers(Row &row, double location, double scale)
 void define()
 {
     Row std_simul("simul_std_cauchy", "");
-    std_simul.run(kOurs, [] { return [] { double x; simul_std_cauchy(&x); return x; }; });
+    std_simul.run(kOurs, [] {
+        return [] {
+            double x;
+            simul_std_cauchy(&x);
+            return x;
+        };
+    });
     Row std_value("stdcauchyrng", "");
     std_value.run(kOurs, [] { return [] { return stdcauchyrng(); }; });
     Row simul("simul_cauchy", "location=1, scale=2");
-    simul.run(kOurs, [] { return [] { double x; simul_cauchy(&x, 1.0, 2.0); return x; }; });
+    simul.run(kOurs, [] {
+        return [] {
+            double x;
+            simul_cauchy(&x, 1.0, 2.0);
+            return x;
+        };
+    });
     Row value("cauchyrng", "location=1, scale=2");
     value.run(kOurs, [] { return [] { return cauchyrng(1.0, 2.0); }; });
     cauchy_peers(std_simul, 0.0, 1.0);

@@ -20,7 +20,13 @@ void define()
             Row row(fn, "K=" + std::to_string(K) + ", equal probabilities");
             row.series("discrete draw: K", K).steps("scan", (K - 1) / 2.0);
             if (simul)
-                row.run(kOurs, [=] { return [=] { int k; simul_discrete_distr(&k, probs.data(), K); return k; }; });
+                row.run(kOurs, [=] {
+                    return [=] {
+                        int k;
+                        simul_discrete_distr(&k, probs.data(), K);
+                        return k;
+                    };
+                });
             else
                 row.run(kOurs, [=] { return [=] { return discreterng(probs.data(), K); }; });
             if (!simul)

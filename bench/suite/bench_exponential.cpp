@@ -10,7 +10,13 @@ namespace suite {
 void define()
 {
     Row simul("simul_exponential", "rate=2");
-    simul.run(kOurs, [] { return [] { double x; simul_exponential(&x, 2.0); return x; }; });
+    simul.run(kOurs, [] {
+        return [] {
+            double x;
+            simul_exponential(&x, 2.0);
+            return x;
+        };
+    });
     Row value("exponentialrng", "rate=2");
     value.run(kOurs, [] { return [] { return exponentialrng(2.0); }; });
     for (Row *row : {&simul, &value}) {

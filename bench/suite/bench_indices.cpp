@@ -22,8 +22,17 @@ struct CountingInput {
     using reference = int;
     int value;
     int operator*() const { return value; }
-    CountingInput &operator++() { ++value; return *this; }
-    CountingInput operator++(int) { CountingInput old = *this; ++value; return old; }
+    CountingInput &operator++()
+    {
+        ++value;
+        return *this;
+    }
+    CountingInput operator++(int)
+    {
+        CountingInput old = *this;
+        ++value;
+        return old;
+    }
     bool operator==(const CountingInput &other) const { return value == other.value; }
 };
 
@@ -34,7 +43,10 @@ std::vector<int> population(int N)
     return indices;
 }
 
-std::string sample_label(int N, int n) { return "N=" + std::to_string(N) + ", n=" + std::to_string(n); }
+std::string sample_label(int N, int n)
+{
+    return "N=" + std::to_string(N) + ", n=" + std::to_string(n);
+}
 
 void ordered_row(int N, int n, const char *plot)
 {

@@ -18,7 +18,8 @@ void define()
         Row large("generate_large_LHS_design", label);
         for (Row *row : {&small, &large}) {
             if (on_plot)
-                row->series(row == &small ? "LHS design: n·d (d = 5)" : "large LHS design: n·d (d = 5)",
+                row->series(row == &small ? "LHS design: n·d (d = 5)"
+                                          : "large LHS design: n·d (d = 5)",
                             n * d);
             row->steps("swap", d * (n - 1.0)).steps("div", 1.0 * n * d);
             lacks_all(*row, "no Latin hypercube design");

@@ -13,10 +13,16 @@ void define()
     const double scan = expected_scan_steps(probs, 3);
     Row simul("simul_mixture_normal", "K=3");
     simul.steps("scan", scan).run(kOurs, [] {
-        return [] { double x; simul_mixture_normal(&x, 3, probs, means, sds); return x; };
+        return [] {
+            double x;
+            simul_mixture_normal(&x, 3, probs, means, sds);
+            return x;
+        };
     });
     Row value("mixnormalrng", "K=3");
-    value.steps("scan", scan).run(kOurs, [] { return [] { return mixnormalrng(3, probs, means, sds); }; });
+    value.steps("scan", scan).run(kOurs, [] {
+        return [] { return mixnormalrng(3, probs, means, sds); };
+    });
     lacks_all(simul, "no mixture of normals");
     lacks_all(value, "no mixture of normals");
 }

@@ -18,7 +18,8 @@ void define()
         Row zero("simul_mult_normal_zero_mean", label);
         Row with_mean("simul_mult_normal", label);
         for (Row *row : {&zero, &with_mean}) {
-            row->series(row == &zero ? "multivariate normal, zero mean: d" : "multivariate normal: d", d);
+            row->series(
+                row == &zero ? "multivariate normal, zero mean: d" : "multivariate normal: d", d);
             row->steps("madd", d * (d + 1) / 2.0);
             row->lacks(kStd, "no multivariate normal").lacks(kBoost, "no multivariate normal");
         }
@@ -40,7 +41,8 @@ void define()
         // triangle ignored) and a gsl_vector mean.
         for (Row *row : {&zero, &with_mean}) {
             const double mean_value = row == &zero ? 0.0 : 1.0;
-            gsl_peer(*row, [=, L = static_cast<gsl_matrix *>(nullptr), mu = static_cast<gsl_vector *>(nullptr),
+            gsl_peer(*row, [=, L = static_cast<gsl_matrix *>(nullptr),
+                            mu = static_cast<gsl_vector *>(nullptr),
                             x = static_cast<gsl_vector *>(nullptr)](gsl_rng *r) mutable {
                 if (!L) {
                     L = gsl_matrix_alloc(d, d);

@@ -22,7 +22,10 @@ void define()
         };
         // Each call shuffles the previous call's result again.
         row.run(kOurs, [=] {
-            return [a = identity(), n]() mutable { simul_permutation(a.data(), n); return a[0]; };
+            return [a = identity(), n]() mutable {
+                simul_permutation(a.data(), n);
+                return a[0];
+            };
         });
         gsl_peer(row, [=, a = identity()](gsl_rng *r) mutable {
             gsl_ran_shuffle(r, a.data(), n, sizeof(int));

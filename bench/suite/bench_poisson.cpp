@@ -21,15 +21,22 @@ void poisson_peers(Row &row, double mean)
 
 void define()
 {
-    for (double mean : {0.5, 2.0, 4.9, 5.0, 10.0, 30.0, 100.0, 300.0, 700.0, 1000.0, 10000.0, 1e6}) {
-        char label[64];
-        const char *method = mean < 5.0 ? "inversion" : mean <= 708.0 ? "multiplication" : "large mean";
-        std::snprintf(label, sizeof label, "mean=%g, %s", mean, method);
-        Row row("simul_poisson", label);
+    for (double mean :
+         {0.5, 2.0, 4.9, 5.0, 10.0, 30.0, 100.0, 300.0, 700.0, 1000.0, 10000.0, 1e6}) {
+        const char *method = mean < 5.0      ? "inversion"
+                             : mean <= 708.0 ? "multiplication"
+                                             : "large mean";
+        Row row("simul_poisson", labelled("mean=%g, %s", mean, method));
         row.series("Poisson: mean", mean);
         if (mean < 5.0)
             row.steps("poisson", mean);
-        row.run(kOurs, [=] { return [=] { int k; simul_poisson(&k, mean); return k; }; });
+        row.run(kOurs, [=] {
+            return [=] {
+                int k;
+                simul_poisson(&k, mean);
+                return k;
+            };
+        });
         poisson_peers(row, mean);
     }
     for (double mean : {2.0, 30.0}) {

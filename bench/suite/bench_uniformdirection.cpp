@@ -32,9 +32,8 @@ void define()
             };
         });
         row.run(kBoostNative, [=] {
-            return [s = boost::random::uniform_on_sphere<double>(d), e = boost::random::mt19937{}]() mutable {
-                return s(e)[0];
-            };
+            return [s = boost::random::uniform_on_sphere<double>(d),
+                    e = boost::random::mt19937{}]() mutable { return s(e)[0]; };
         });
     }
 }

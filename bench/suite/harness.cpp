@@ -71,8 +71,9 @@ void write_list(std::FILE *out)
     std::fprintf(out, "[\n");
     for (size_t i = 0; i < rows().size(); ++i) {
         const RowInfo &r = rows()[i];
-        std::fprintf(out, "{\"name\": %s, \"fn\": %s, \"label\": %s, \"plot\": %s, \"x\": %.17g, "
-                          "\"blas\": %d, \"steps\": {",
+        std::fprintf(out,
+                     "{\"name\": %s, \"fn\": %s, \"label\": %s, \"plot\": %s, \"x\": %.17g, "
+                     "\"blas\": %d, \"steps\": {",
                      quoted(r.name).c_str(), quoted(r.fn).c_str(), quoted(r.label).c_str(),
                      quoted(r.plot).c_str(), r.x, r.blas);
         for (size_t k = 0; k < r.steps.size(); ++k)

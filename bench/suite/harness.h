@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,8 +52,7 @@ public:
     // or computes something else), not a like-for-like comparison.
     Row &context(const std::string &who, const std::string &why);
 
-    template <class Make>
-    Row &run(const std::string &who, Make make)
+    template <class Make> Row &run(const std::string &who, Make make)
     {
         const std::string full = name_ + "/" + who;
         note_impl(who);
@@ -63,9 +63,8 @@ public:
         });
         add_runner(full, [make, full](long max_calls, double seconds) {
             auto body = make();
-            const long calls = calls_within(max_calls, seconds, [&body] {
-                benchmark::DoNotOptimize(body());
-            });
+            const long calls =
+                calls_within(max_calls, seconds, [&body] { benchmark::DoNotOptimize(body()); });
             begin_measure(full);
             for (long i = 0; i < calls; ++i)
                 benchmark::DoNotOptimize(body());
@@ -84,6 +83,14 @@ private:
 
 // Each program defines its rows here.
 void define();
+
+// A row label from a printf format: labelled("n=%d, p=%g", n, p).
+template <class... Args> std::string labelled(const char *format, Args... args)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
 
 // Expected number of moves of the discrete draw's scan past category 1.
 inline double expected_scan_steps(const double *probs, int K)

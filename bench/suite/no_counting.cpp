@@ -3,8 +3,14 @@
 
 namespace suite::counting {
 
-bool available() { return false; }
+bool available()
+{
+    return false;
+}
 void reset() {}
-std::map<std::string, long> counts() { return {}; }
+std::map<std::string, long> counts()
+{
+    return {};
+}
 
 }  // namespace suite::counting

@@ -5,7 +5,10 @@ namespace {
 
 void rand_set(void *, unsigned long) {}
 
-unsigned long rand_get(void *) { return static_cast<unsigned long>(std::rand()); }
+unsigned long rand_get(void *)
+{
+    return static_cast<unsigned long>(std::rand());
+}
 
 // As the library's uniform source: rand() scaled by 2^-31, drawn again on 0.
 double rand_get_double(void *)
@@ -17,8 +20,8 @@ double rand_get_double(void *)
     return u;
 }
 
-const gsl_rng_type rand_type = {"rand", RAND_MAX, 0, sizeof(int), &rand_set, &rand_get,
-                                &rand_get_double};
+const gsl_rng_type rand_type = {"rand",    RAND_MAX,        0, sizeof(int), &rand_set,
+                                &rand_get, &rand_get_double};
 
 }  // namespace
 

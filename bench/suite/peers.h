@@ -39,8 +39,7 @@ inline const char *const kStdNative = "std.mt19937";
 inline const char *const kBoostNative = "boost.mt19937";
 
 // GSL on both sources: draw(gsl_rng *) makes one call.
-template <class Draw>
-void gsl_peer(Row &row, Draw draw)
+template <class Draw> void gsl_peer(Row &row, Draw draw)
 {
     row.run(kGsl, [draw] { return [draw, r = gsl_on_rand()]() mutable { return draw(r); }; });
     row.run(kGslNative, [draw] { return [draw, r = gsl_native()]() mutable { return draw(r); }; });
@@ -56,14 +55,12 @@ void engine_peers(Row &row, const char *on_rand, const char *native, Dist dist)
     row.run(native, [dist] { return [d = dist, e = Native{}]() mutable { return d(e); }; });
 }
 
-template <class Dist>
-void std_peer(Row &row, Dist dist)
+template <class Dist> void std_peer(Row &row, Dist dist)
 {
     engine_peers<Dist, std::mt19937>(row, kStd, kStdNative, dist);
 }
 
-template <class Dist>
-void boost_peer(Row &row, Dist dist)
+template <class Dist> void boost_peer(Row &row, Dist dist)
 {
     engine_peers<Dist, boost::random::mt19937>(row, kBoost, kBoostNative, dist);
 }
@@ -75,31 +72,39 @@ void boost_peer(Row &row, Dist dist)
 template <class Native, class Make>
 void per_call_peers(Row &row, const char *on_rand, const char *native, Make make)
 {
-    row.run(on_rand, [make] { return [make, e = RandEngine{}]() mutable { auto d = make(); return d(e); }; });
-    row.run(native, [make] { return [make, e = Native{}]() mutable { auto d = make(); return d(e); }; });
+    row.run(on_rand, [make] {
+        return [make, e = RandEngine{}]() mutable {
+            auto d = make();
+            return d(e);
+        };
+    });
+    row.run(native, [make] {
+        return [make, e = Native{}]() mutable {
+            auto d = make();
+            return d(e);
+        };
+    });
     const std::string kept = std::string(on_rand) + ".kept";
     row.run(kept, [make] { return [d = make(), e = RandEngine{}]() mutable { return d(e); }; });
     row.context(kept, "distribution object made once and kept, on rand()");
 }
 
-template <class Make>
-void std_per_call(Row &row, Make make)
+template <class Make> void std_per_call(Row &row, Make make)
 {
     per_call_peers<std::mt19937>(row, kStd, kStdNative, make);
 }
 
-template <class Make>
-void boost_per_call(Row &row, Make make)
+template <class Make> void boost_per_call(Row &row, Make make)
 {
     per_call_peers<boost::random::mt19937>(row, kBoost, kBoostNative, make);
 }
 
 // The same, for a draw that takes the engine: draw(engine&).
-template <class Draw>
-void std_draw_peer(Row &row, Draw draw)
+template <class Draw> void std_draw_peer(Row &row, Draw draw)
 {
     row.run(kStd, [draw] { return [draw, e = RandEngine{}]() mutable { return draw(e); }; });
-    row.run(kStdNative, [draw] { return [draw, e = std::mt19937{}]() mutable { return draw(e); }; });
+    row.run(kStdNative,
+            [draw] { return [draw, e = std::mt19937{}]() mutable { return draw(e); }; });
 }
 
 inline void lacks_all(Row &row, const std::string &why)

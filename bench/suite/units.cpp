@@ -20,8 +20,7 @@ constexpr int kArgs = 1024;
 
 // A table of arguments filled by fill(i), and a body that applies fn to
 // them in turn: independent calls, as the generators make them.
-template <class Fill, class Fn>
-void math_unit(const char *symbol, Fill fill, Fn fn)
+template <class Fill, class Fn> void math_unit(const char *symbol, Fill fill, Fn fn)
 {
     Row("unit", symbol).run(kOurs, [=] {
         std::vector<double> args(kArgs);
@@ -36,7 +35,10 @@ void math_unit(const char *symbol, Fill fill, Fn fn)
 }
 
 // Uniforms spread over (0, 1), as the uniform source gives them.
-double uniform_arg(int i) { return (i + 0.5) / kArgs; }
+double uniform_arg(int i)
+{
+    return (i + 0.5) / kArgs;
+}
 
 // An opaque value, so that the compiler cannot run a kernel at build time.
 // (Not benchmark::DoNotOptimize on a non-const double: GCC 12 may give its
@@ -129,7 +131,8 @@ void define_kernel_units()
     });
     // A product added to a running sum (triangular products, sums of squares).
     Row("unit", "step:madd").steps("batch", kKernelBatch).run(kOurs, [] {
-        return [x = std::vector<double>(kKernelBatch, 0.5), y = std::vector<double>(kKernelBatch, 0.25)]() {
+        return [x = std::vector<double>(kKernelBatch, 0.5),
+                y = std::vector<double>(kKernelBatch, 0.25)]() {
             double s = 0.0;
             for (int j = 0; j < kKernelBatch; ++j)
                 s += x[j] * y[j];
@@ -170,14 +173,19 @@ void define_units()
         };
     });
     math_unit("log", uniform_arg, [](double x) { return std::log(x); });
-    math_unit("exp", [](int i) { return -10.0 * uniform_arg(i); }, [](double x) { return std::exp(x); });
-    math_unit("sqrt", [](int i) { return 10.0 * uniform_arg(i); }, [](double x) { return std::sqrt(x); });
-    math_unit("pow", [](int i) { return 0.5 + 0.5 * uniform_arg(i); },
-              [](double x) { return std::pow(x, 100.0); });
-    math_unit("tan", [](int i) { return 3.14159265358979 * (uniform_arg(i) - 0.5); },
-              [](double x) { return std::tan(x); });
-    math_unit("floor", [](int i) { return 1000.0 * uniform_arg(i); },
-              [](double x) { return std::floor(x); });
+    math_unit(
+        "exp", [](int i) { return -10.0 * uniform_arg(i); }, [](double x) { return std::exp(x); });
+    math_unit(
+        "sqrt", [](int i) { return 10.0 * uniform_arg(i); }, [](double x) { return std::sqrt(x); });
+    math_unit(
+        "pow", [](int i) { return 0.5 + 0.5 * uniform_arg(i); },
+        [](double x) { return std::pow(x, 100.0); });
+    math_unit(
+        "tan", [](int i) { return 3.14159265358979 * (uniform_arg(i) - 0.5); },
+        [](double x) { return std::tan(x); });
+    math_unit(
+        "floor", [](int i) { return 1000.0 * uniform_arg(i); },
+        [](double x) { return std::floor(x); });
     define_kernel_units();
 }
 
@@ -198,8 +206,8 @@ void define_blas_units(int n)
     Row("unit", "cblas_dtrmm" + size).run(kOurs, [=] {
         return [=, t = lower(), b = lower(), c = lower()]() mutable {
             std::memcpy(c.data(), b.data(), nn * sizeof(double));
-            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n,
-                        1.0, t.data(), n, c.data(), n);
+            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
+                        t.data(), n, c.data(), n);
             return c[0];
         };
     });
@@ -215,8 +223,8 @@ void define_blas_units(int n)
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j)
                     b[i * n + j] = i == j ? 1.0 : 0.0;
-            cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n,
-                        1.0, t.data(), n, b.data(), n);
+            cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
+                        t.data(), n, b.data(), n);
             return b[0];
         };
     });
