@@ -50,7 +50,7 @@ def medians(path):
     out = {}
     for b in load_json(path)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            out[b["run_name"]] = b["real_time"] * scale[b["time_unit"]]
+            out[b["run_name"]] = b["cpu_time"] * scale[b["time_unit"]]
     return out
 
 
@@ -396,9 +396,10 @@ def render(machine, sections, all_results, units, plot_files, context):
 HOW = """## How the figures are made
 
 
-- **ours**: the median over repetitions of Google Benchmark's time per call
-  of the exported function, called from the suite program through the shared
-  library as a host would call it.
+- **ours**: the median over repetitions of Google Benchmark's CPU time per
+  call of the exported function (time spent descheduled on a shared machine
+  does not count), called from the suite program through the shared library
+  as a host would call it.
 - **Peers on the same source** (GSL, libstdc++ `<random>`, Boost.Random): the
   same distribution drawn from `rand()` exactly as the library draws it: GSL
   through a `gsl_rng_type` whose `get_double` is `rand()` × 2^-31, drawn again
