@@ -284,8 +284,9 @@ VARIATES_API void simul_uniform_direction(double *out, int d);
  * ../src/rng_wishart in line 100" after the draws and leaves C = B. Draws,
  * row by row: the row's normals below the diagonal, then floor(nu - i + 1)
  * squared normals for diagonal i (none, giving 0.0, when nu - i + 1 < 1 or
- * nu is NaN). n < 1 draws and writes nothing and calls no CBLAS routine (a
- * bad uplo still prints its line). */
+ * nu is NaN; one gamma variate, by simul_gamma, past 2^31 - 2 degrees of
+ * freedom or for nu = +inf). n < 1 draws and writes nothing and calls no
+ * CBLAS routine (a bad uplo still prints its line). */
 VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
                                      int n, int uplo, double nu);
 

@@ -13,3 +13,4 @@ run() { echo "\$ variates $*"; "$tool" "$@"; }
 run uniform -n 5 --seed 7
 run normal --mean 3 --sd 2 -n 5 --seed 7
 run integer --from 1 --to 6 -n 5 --seed 7
+run normal -n 100000 --seed 7 --histogram

@@ -121,5 +121,9 @@ void simul_2sdtranc_normal(double *out, double mean, double sd, double lower, do
         }
         z = -positiveTail(-hi, -lo);
     }
-    *out = z * sd + mean;
+    // With a mean and sd near the top of the double range the mapping back
+    // can overflow although z lies in [lo, hi]; the variate is then the
+    // bound that the overflow passed.
+    const double x = z * sd + mean;
+    *out = std::isfinite(x) ? x : std::fmin(std::fmax(x, lower), upper);
 }

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Degrees of freedom from which a diagonal's sum of squared normals would
+// run to hours, or for nu = +inf never end.
+constexpr double kLargestSummedDegrees = 2147483646.0;
+
 // sqrt of the sum of floor(a) squared normals, a = (nu - row) + 1 for the
 // 1-based row; 0.0 without a draw when a < 1 or a is NaN.
 double drawBartlettDiagonal(double nu, int row)
@@ -21,9 +25,15 @@ double drawBartlettDiagonal(double nu, int row)
     const double a = (nu - static_cast<double>(row)) + 1.0;
     if (!(a >= 1.0))
         return 0.0;
+    if (a > kLargestSummedDegrees) {
+        // The same chi-squared variate in O(1): twice a gamma variate of half
+        // the degrees of freedom (+inf for nu = +inf).
+        double chi_squared;
+        simul_gamma(&chi_squared, std::floor(a) * 0.5, 0.5);
+        return std::sqrt(chi_squared);
+    }
     double sum_of_squares = 0.0;
-    // The normals go to a local, not the matrix. A 64-bit count keeps the
-    // loop defined for any nu.
+    // The normals go to a local, not the matrix.
     for (std::int64_t k = 1; static_cast<double>(k) <= a; ++k) {
         double z;
         simul_std_normal(&z);

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -248,19 +249,25 @@ TEST(MixtureMultNormal, FewerThanOneComponentUsesTheFirst)
     }
 }
 
+// The last component is chosen, whose offsets for a negative d would point
+// before the arrays (the sanitizer build catches that pointer arithmetic).
 TEST(MixtureMultNormal, BadDimensionStillDrawsTheComponent)
 {
-    std::vector<double> out(2, kUntouched), work(2, kUntouched);
-    scripted::empty_pair_cache();
-    DrawCount drawn;
-    const std::string printed = stdout_of([&] {
-        simul_mixture_mult_normal(out.data(), 3, kProbs.data(), kMeans.data(), kFactors.data(),
-                                  0, work.data());
-    });
-    EXPECT_EQ(printed, matrix_support::kMultNormalLine104);
-    EXPECT_EQ(drawn(), 1);
-    EXPECT_EQ(out, std::vector<double>(2, kUntouched));
-    EXPECT_EQ(work, std::vector<double>(2, kUntouched));
+    for (int d : {0, -3}) {
+        std::vector<double> out(2, kUntouched), work(2, kUntouched);
+        scripted::empty_pair_cache();
+        std::string printed;
+        {
+            RandScript script{INT_MAX};
+            printed = stdout_of([&] {
+                simul_mixture_mult_normal(out.data(), 3, kProbs.data(), kMeans.data(),
+                                          kFactors.data(), d, work.data());
+            });
+        }
+        EXPECT_EQ(printed, matrix_support::kMultNormalLine104) << "d = " << d;
+        EXPECT_EQ(out, std::vector<double>(2, kUntouched));
+        EXPECT_EQ(work, std::vector<double>(2, kUntouched));
+    }
 }
 
 // Component 2049 of 1024 x 1024 factors starts 2^31 doubles in: beyond an

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -246,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Interval{"FarTailOneSided", 3.0 + 2.0 * 1000.0, kInf},
                     Interval{"FarTailOneSidedBelow", -kInf, 3.0 - 2.0 * 1000.0}),
     case_name<Interval>);
+
+// A mean and sd near the top of the double range: z lies in [lo, hi], but
+// z * sd overflows on the way back. The bound it passed is returned.
+TEST(TruncatedNormalExtremes, OverflowingMappingGivesTheBound)
+{
+    setseedrng(3);
+    for (int i = 0; i < 100; ++i) {
+        const double x = truncated(DBL_MAX, 5.8059401322612183e+165, -12.5, 0.0);
+        ASSERT_TRUE(std::isfinite(x)) << x;
+        ASSERT_LE(std::fabs(x), 1e-9 * DBL_MAX) << x;
+    }
+}
 
 // ---- Calls that draw nothing ----
 

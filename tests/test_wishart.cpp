@@ -230,6 +230,26 @@ TEST(Wishart, DimensionOneClosedForms)
     EXPECT_EQ(normalrng(), z[4]);
 }
 
+// Beyond 2^31 - 2 degrees of freedom a diagonal is one chi-squared variate
+// drawn through the gamma generator rather than a sum of that many squares.
+TEST(Wishart, DegreesOfFreedomBeyondTheSummingLimit)
+{
+    const double t = 2.0;
+    double factor;
+    start_stream(5);
+    simul_chol_wishart(&factor, &t, 1, kLower, INFINITY);
+    EXPECT_EQ(factor, INFINITY);
+
+    const double nu = 6e9;
+    start_stream(5);
+    double g;
+    simul_gamma(&g, std::floor(nu) * 0.5, 0.5);
+    start_stream(5);
+    simul_chol_wishart(&factor, &t, 1, kLower, nu);
+    EXPECT_EQ(factor, t * std::sqrt(g));
+    EXPECT_NEAR(factor / (t * std::sqrt(nu)), 1.0, 1e-3);
+}
+
 // ---- Scale factor: selectors and unread triangles ----
 
 class ScaleSelector : public testing::TestWithParam<int> {};

@@ -1,0 +1,328 @@
+// libFuzzer harness over every exported function. The bytes choose a
+// function and its arguments; after the call the harness checks what must
+// hold for any argument: outputs stay inside the caller's arrays, read-only
+// inputs are not written, counts lie in their range, designs are Latin, and
+// the sizes that write nothing write and draw nothing. A call that does not
+// return is caught by libFuzzer's -timeout.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "fuzz_input.h"
+#include "guarded.h"
+#include "variates.h"
+
+namespace {
+
+long rand_calls = 0;
+
+void require(bool holds, const char *what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+constexpr int kMaxVector = 256;
+constexpr int kMaxPopulation = 1 << 20;
+constexpr int kMaxDimension = 12;
+constexpr int kMaxComponents = 4;
+constexpr int kMaxDegrees = 4096;
+
+Guarded<double> reals(FuzzInput &in, int count)
+{
+    Guarded<double> g(static_cast<std::size_t>(std::max(count, 1)));
+    for (std::size_t i = 0; i < g.count(); ++i)
+        g.set(i, in.real());
+    return g;
+}
+
+bool in_range(int k, int lo, int hi) { return lo <= k && k <= hi; }
+
+bool valid_gamma(double shape, double rate) { return shape > 0 && rate > 0; }
+
+void check_gamma_like(double x, double shape, double rate, long drawn)
+{
+    if (valid_gamma(shape, rate))
+        require(!(x < 0), "gamma variate below 0");
+    else
+        require(std::isnan(x) && drawn == 0, "invalid gamma parameters must give NaN, nothing drawn");
+}
+
+void check_discrete_uniform(int k, int a, int b)
+{
+    if (a <= b)
+        require(in_range(k, a, b), "integer outside a..b");
+    else if (static_cast<long long>(b) == static_cast<long long>(a) - 1)
+        require(k == a, "empty width must give a");
+    else
+        require(in_range(k, b + 1, a - 1), "reversed integer range");
+}
+
+void check_truncated_normal(double x, double mean, double sd, double lower, double upper)
+{
+    if (!(sd > 0 && lower <= upper && std::isfinite(mean) && std::isfinite(sd)) ||
+        std::isnan(lower) || std::isnan(upper) || (lower == upper && std::isinf(lower)))
+        return;  // no meaningful variate: documented as NaN
+    const double tolerance = 1e-9 * (std::fabs(mean) + sd) +
+                             1e-12 * std::max(std::fabs(lower), std::fabs(upper));
+    const bool inside = x >= lower - tolerance && x <= upper + tolerance;
+    if (!inside)
+        std::fprintf(stderr, "mean %.17g sd %.17g lower %.17g upper %.17g gave %.17g\n", mean, sd,
+                     lower, upper, x);
+    require(inside, "truncated normal outside bounds");
+}
+
+void check_latin(Guarded<double> &X, int n, int d)
+{
+    for (int j = 0; j < d; ++j) {
+        std::vector<int> seen(n, 0);
+        for (int k = 0; k < n; ++k) {
+            const double x = X[static_cast<std::size_t>(k) * d + j];
+            require(x > 0 && x < 1, "design coordinate outside (0, 1)");
+            const int stratum = std::min(n - 1, static_cast<int>(std::floor(x * n)));
+            require(seen[stratum]++ == 0, "design not Latin");
+        }
+    }
+}
+
+void check_sample(Guarded<int> &out, int N, int n, bool ordered)
+{
+    std::vector<int> values(out.data(), out.data() + n);
+    for (int k = 0; k < n; ++k) {
+        require(in_range(values[k], 1, N), "sampled index outside 1..N");
+        if (ordered && k > 0)
+            require(values[k - 1] < values[k], "ordered sample not increasing");
+    }
+    std::sort(values.begin(), values.end());
+    require(std::adjacent_find(values.begin(), values.end()) == values.end(), "index sampled twice");
+}
+
+void fuzz_matrix(FuzzInput &in, int which)
+{
+    const int n = in.size(kMaxDimension);
+    const int uplo = in.byte() % 3 == 0 ? in.integer() : (in.byte() % 2 ? 121 : 122);
+    // Draws grow linearly with nu up to 2^31; past that (and for +inf) the
+    // diagonals take one gamma variate each.
+    double nu = in.real();
+    if (std::fabs(nu) > kMaxDegrees && std::fabs(nu) < 0x1p31)
+        nu = std::fmod(nu, kMaxDegrees);
+    const std::size_t cells = static_cast<std::size_t>(std::max(n, 1)) * std::max(n, 1);
+    Guarded<double> scale = reals(in, static_cast<int>(cells));
+    Guarded<double> out(cells), factor(cells);
+    const long before = rand_calls;
+    if (which == 0)
+        simul_chol_wishart(factor.data(), scale.data(), n, uplo, nu);
+    else if (which == 1)
+        simul_wishart(out.data(), factor.data(), scale.data(), n, uplo, nu);
+    else
+        simul_invwishart(out.data(), factor.data(), scale.data(), n, uplo, nu);
+    require(scale.untouched(), "scale written");
+    require(out.guards_intact() && factor.guards_intact(), "write outside a matrix");
+    if (n < 1)
+        require(out.untouched() && factor.untouched() && rand_calls == before,
+                "n < 1 must draw and write nothing");
+}
+
+void fuzz_one(FuzzInput &in)
+{
+    setseedrng(in.integer());
+    const int which = in.byte() % 45;
+    double x = 0;
+    int k = 0;
+    const long before = rand_calls;
+    auto drawn = [before] { return rand_calls - before; };
+
+    switch (which) {
+    case 0: setseedrng(in.integer()); break;
+    case 1: gen_random_number(&x); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
+    case 2: x = uniformrng(); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
+    case 3: { const double a = in.real(), b = in.real(); simul_cont_uniform(&x, a, b); break; }
+    case 4: { const int a = in.integer(), b = in.integer(); simul_discr_uniform(&k, a, b); check_discrete_uniform(k, a, b); break; }
+    case 5: { const int a = in.integer(), b = in.integer(); check_discrete_uniform(integerrng(a, b), a, b); break; }
+    case 6: simul_std_normal(&x); require(std::isfinite(x), "normal not finite"); break;
+    case 7: require(std::isfinite(normalrng()), "normal not finite"); break;
+    case 8: { const double m = in.real(), s = in.real(); simul_normal(&x, m, s); break; }
+    case 9: {
+        const double m = in.real(), s = in.real(), lo = in.real(), hi = in.real();
+        simul_2sdtranc_normal(&x, m, s, lo, hi);
+        check_truncated_normal(x, m, s, lo, hi);
+        break;
+    }
+    case 10: case 11: {
+        const int K = in.size(kMaxVector);
+        const int cells = std::max(K, 1);
+        Guarded<double> probs = reals(in, cells), means = reals(in, cells), sds = reals(in, cells);
+        if (which == 10)
+            simul_mixture_normal(&x, K, probs.data(), means.data(), sds.data());
+        else
+            x = mixnormalrng(K, probs.data(), means.data(), sds.data());
+        require(probs.untouched() && means.untouched() && sds.untouched(), "mixture input written");
+        break;
+    }
+    case 12: { const double a = in.real(), b = in.real(); simul_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case 13: { const double a = in.real(), b = in.real(); x = gammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case 14: { const double a = in.real(), b = in.real(); simul_inv_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case 15: { const double a = in.real(), b = in.real(); x = invgammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case 16: case 17: {
+        const double a = in.real(), b = in.real();
+        x = which == 16 ? (simul_beta(&x, a, b), x) : betarng(a, b);
+        if (a > 0 && b > 0)
+            require(!(x < 0) && !(x > 1), "beta outside [0, 1]");
+        else
+            require(std::isnan(x), "invalid beta shape must give NaN");
+        break;
+    }
+    case 18: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); simul_gen_beta(&x, a, b, l, u); break; }
+    case 19: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); gbetarng(a, b, l, u); break; }
+    case 20: {
+        const int dof = in.size(kMaxDegrees);
+        simul_chi_squared(&x, dof);
+        require(dof > 0 ? !(x < 0) : (x == 0.0 && drawn() == 0), "chi-squared");
+        break;
+    }
+    case 21: { const double r = in.real(); simul_exponential(&x, r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
+    case 22: { const double r = in.real(); x = exponentialrng(r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
+    case 23: simul_std_cauchy(&x); require(std::isfinite(x), "Cauchy not finite"); break;
+    case 24: require(std::isfinite(stdcauchyrng()), "Cauchy not finite"); break;
+    case 25: { const double l = in.real(), s = in.real(); simul_cauchy(&x, l, s); break; }
+    case 26: { const double l = in.real(), s = in.real(); cauchyrng(l, s); break; }
+    case 27: case 28: {
+        const int K = in.size(kMaxVector);
+        Guarded<double> probs = reals(in, std::max(K, 1));
+        k = which == 27 ? (simul_discrete_distr(&k, probs.data(), K), k) : discreterng(probs.data(), K);
+        require(in_range(k, 1, std::max(K, 1)) && drawn() == 1, "category outside 1..K or not one draw");
+        require(probs.untouched(), "probabilities written");
+        break;
+    }
+    case 29: case 30: {
+        const int n = in.integer();
+        const double p = in.real();
+        k = which == 29 ? (simul_binomial(&k, n, p), k) : binomialrng(n, p);
+        require(in_range(k, 0, std::max(n, 0)), "binomial count outside 0..n");
+        break;
+    }
+    case 31: case 32: {
+        const double mean = in.real();
+        k = which == 31 ? (simul_poisson(&k, mean), k) : poissonrng(mean);
+        require(k >= 0, "Poisson count below 0");
+        break;
+    }
+    case 33: {
+        const int n = in.size(kMaxVector);
+        Guarded<int> a(kMaxVector);
+        for (int i = 0; i < kMaxVector; ++i)
+            a.set(i, in.integer());
+        std::vector<int> before_values(a.data(), a.data() + std::max(n, 0));
+        simul_permutation(a.data(), n);
+        require(a.guards_intact(), "permutation wrote outside the array");
+        if (n <= 1) {
+            require(a.untouched() && drawn() == 0, "short permutation must not draw or write");
+        } else {
+            std::vector<int> after(a.data(), a.data() + n);
+            std::sort(before_values.begin(), before_values.end());
+            std::sort(after.begin(), after.end());
+            require(before_values == after, "permutation changed the values");
+        }
+        break;
+    }
+    case 34: case 35: {
+        const int N = in.size(kMaxPopulation);
+        const int n = in.size(kMaxVector);
+        if (N < n)
+            break;  // the documented abort, not a crash
+        if (n < 0 && static_cast<long long>(N) - n > kMaxPopulation)
+            break;  // the reservoir draws N - n uniforms
+        Guarded<int> out(static_cast<std::size_t>(std::max(n, 1)));
+        if (which == 34)
+            simul_indices_ordered_sample_no_replacement(out.data(), N, n);
+        else
+            simul_indices_sample_no_replacement(out.data(), N, n);
+        require(out.guards_intact(), "sample wrote outside the array");
+        if (n <= 0)
+            require(out.untouched(), "empty sample must write nothing");
+        else
+            check_sample(out, N, n, which == 34);
+        break;
+    }
+    case 36: case 37: {
+        const int n = in.size(64), d = in.size(16);
+        const std::size_t cells = static_cast<std::size_t>(std::max(n, 1)) * std::max(d, 1);
+        Guarded<double> X(cells);
+        Guarded<int> perm(which == 36 ? static_cast<std::size_t>(std::max(n, 1)) : cells);
+        if (which == 36)
+            generate_LHS_design(X.data(), n, d, perm.data());
+        else
+            generate_large_LHS_design(X.data(), n, d, perm.data());
+        require(X.guards_intact() && perm.guards_intact(), "design wrote outside its arrays");
+        if (n <= 0 || d <= 0)
+            require(X.untouched() && perm.untouched() && drawn() == 0, "empty design must not draw or write");
+        else
+            check_latin(X, n, d);
+        break;
+    }
+    case 38: case 39: case 40: {
+        const int d = in.size(kMaxDimension);
+        const int K = which == 40 ? in.size(kMaxComponents) : 1;
+        const int rows = std::max(d, 1), components = std::max(K, 1);
+        Guarded<double> probs = reals(in, components);
+        Guarded<double> mean = reals(in, components * rows);
+        Guarded<double> factor = reals(in, components * rows * rows);
+        Guarded<double> out(rows), work(rows);
+        if (which == 38)
+            simul_mult_normal_zero_mean(out.data(), factor.data(), d, work.data());
+        else if (which == 39)
+            simul_mult_normal(out.data(), mean.data(), factor.data(), d, work.data());
+        else
+            simul_mixture_mult_normal(out.data(), K, probs.data(), mean.data(), factor.data(), d,
+                                      work.data());
+        require(probs.untouched() && mean.untouched() && factor.untouched(), "input written");
+        require(out.guards_intact() && work.guards_intact(), "write outside a vector");
+        if (d < 1)
+            require(out.untouched() && work.untouched() && drawn() == (which == 40 ? 1 : 0),
+                    "d < 1 must write nothing and draw only the component");
+        break;
+    }
+    case 41: {
+        const int d = in.size(kMaxVector);
+        Guarded<double> out(static_cast<std::size_t>(std::max(d, 1)));
+        simul_uniform_direction(out.data(), d);
+        require(out.guards_intact(), "direction wrote outside the vector");
+        if (d <= 0) {
+            require(out.untouched() && drawn() == 0, "d <= 0 must not draw or write");
+        } else {
+            double norm = 0;
+            for (int i = 0; i < d; ++i)
+                norm += out[i] * out[i];
+            require(std::fabs(norm - 1.0) < 1e-12, "direction not of unit length");
+        }
+        break;
+    }
+    default:
+        fuzz_matrix(in, which - 42);
+        break;
+    }
+}
+
+}  // namespace
+
+// Counts the library's draws; the values come from the C library's rand().
+extern "C" int rand(void)
+{
+    static const auto libc_rand = reinterpret_cast<int (*)(void)>(dlsym(RTLD_NEXT, "rand"));
+    ++rand_calls;
+    return libc_rand();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzInput in(data, size);
+    fuzz_one(in);
+    return 0;
+}

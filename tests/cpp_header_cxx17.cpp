@@ -1,0 +1,16 @@
+// variates.hpp compiles as C++17, without std::span.
+#include "variates.hpp"
+
+#if defined(VARIATES_HAVE_SPAN)
+#error "compiled as C++17, where std::span is not offered"
+#endif
+
+#include <gtest/gtest.h>
+
+TEST(CppHeaderCxx17, PointerAndSizeOverloadsServe)
+{
+    const double probs[] = {0.0, 1.0};
+    EXPECT_EQ(variates::discrete(probs, 2), 2);
+    const variates::Matrix identity = variates::Matrix::identity(2);
+    EXPECT_EQ(variates::cholesky_lower(identity), identity);
+}
