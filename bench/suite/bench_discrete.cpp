@@ -1,5 +1,6 @@
 // Discrete distribution from a probability vector.
 #include <boost/random/discrete_distribution.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,10 @@ void define()
             // For context: the peers' tables built once and kept, which the
             // library's interface (a bare vector per call) rules out.
             row.run("gsl.table", [=] {
-                return [r = gsl_on_rand(), table = gsl_ran_discrete_preproc(K, probs.data())] {
-                    return gsl_ran_discrete(r, table);
+                return [r = gsl_on_rand(),
+                        table = std::shared_ptr<gsl_ran_discrete_t>(
+                            gsl_ran_discrete_preproc(K, probs.data()), gsl_ran_discrete_free)] {
+                    return gsl_ran_discrete(r, table.get());
                 };
             });
             row.run("std.table", [=] {

@@ -1,6 +1,4 @@
 // Multivariate normal, with and without a mean.
-#include <gsl/gsl_matrix.h>
-#include <gsl/gsl_vector.h>
 #include <string>
 #include <vector>
 
@@ -41,18 +39,10 @@ void define()
         // triangle ignored) and a gsl_vector mean.
         for (Row *row : {&zero, &with_mean}) {
             const double mean_value = row == &zero ? 0.0 : 1.0;
-            gsl_peer(*row, [=, L = static_cast<gsl_matrix *>(nullptr),
-                            mu = static_cast<gsl_vector *>(nullptr),
-                            x = static_cast<gsl_vector *>(nullptr)](gsl_rng *r) mutable {
-                if (!L) {
-                    L = gsl_matrix_alloc(d, d);
-                    std::copy(factor.begin(), factor.end(), L->data);
-                    mu = gsl_vector_alloc(d);
-                    gsl_vector_set_all(mu, mean_value);
-                    x = gsl_vector_alloc(d);
-                }
-                gsl_ran_multivariate_gaussian(r, mu, L, x);
-                return gsl_vector_get(x, 0);
+            gsl_peer(*row, [L = gsl_square(d, factor), mu = gsl_filled(d, mean_value),
+                            x = gsl_filled(d, 0.0)](gsl_rng *r) {
+                gsl_ran_multivariate_gaussian(r, mu.get(), L.get(), x.get());
+                return gsl_vector_get(x.get(), 0);
             });
         }
     }

@@ -1,5 +1,4 @@
 // Wishart factor and Wishart matrix.
-#include <gsl/gsl_matrix.h>
 #include <string>
 #include <vector>
 
@@ -45,18 +44,11 @@ void wishart_rows(int n, int uplo, const char *suffix)
         return;
     }
     // GSL's: the full matrix from a lower Cholesky factor.
-    gsl_peer(matrix_row,
-             [=, L = static_cast<gsl_matrix *>(nullptr), W = static_cast<gsl_matrix *>(nullptr),
-              work = static_cast<gsl_matrix *>(nullptr)](gsl_rng *r) mutable {
-                 if (!L) {
-                     L = gsl_matrix_alloc(n, n);
-                     std::copy(scale.begin(), scale.end(), L->data);
-                     W = gsl_matrix_alloc(n, n);
-                     work = gsl_matrix_alloc(n, n);
-                 }
-                 gsl_ran_wishart(r, nu, L, W, work);
-                 return gsl_matrix_get(W, 0, 0);
-             });
+    gsl_peer(matrix_row, [=, L = gsl_square(n, scale), W = gsl_square(n),
+                          work = gsl_square(n)](gsl_rng *r) {
+        gsl_ran_wishart(r, nu, L.get(), W.get(), work.get());
+        return gsl_matrix_get(W.get(), 0, 0);
+    });
 }
 
 }  // namespace

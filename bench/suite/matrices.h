@@ -2,6 +2,11 @@
 #ifndef VARIATES_BENCH_MATRICES_H
 #define VARIATES_BENCH_MATRICES_H
 
+#include <gsl/gsl_matrix.h>
+#include <gsl/gsl_vector.h>
+
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace suite {
@@ -15,6 +20,24 @@ inline std::vector<double> lower_factor(int d)
         for (int j = 0; j < d; ++j)
             t[static_cast<size_t>(i) * d + j] = i == j ? 1.0 : 0.1 / (1 + i + j);
     return t;
+}
+
+// GSL's matrices and vectors for its peers, freed with the last copy.
+using GslMatrix = std::shared_ptr<gsl_matrix>;
+using GslVector = std::shared_ptr<gsl_vector>;
+
+inline GslMatrix gsl_square(int n, const std::vector<double> &values = {})
+{
+    GslMatrix m(gsl_matrix_calloc(n, n), gsl_matrix_free);
+    std::copy(values.begin(), values.end(), m->data);
+    return m;
+}
+
+inline GslVector gsl_filled(int d, double value)
+{
+    GslVector v(gsl_vector_alloc(d), gsl_vector_free);
+    gsl_vector_set_all(v.get(), value);
+    return v;
 }
 
 }  // namespace suite
