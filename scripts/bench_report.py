@@ -165,7 +165,8 @@ def row_results(program, variant, row):
     return {
         "row": row, "ours": ours, "floor": floor, "parts": parts, "peers": peers,
         "best": best, "to_floor": ratio(ours, floor), "to_best": ratio(ours, best[0]),
-        "instructions": program.instructions.get(name + "/ours"),
+        # callgrind runs with the reference BLAS only
+        "instructions": None if variant == "openblas" else program.instructions.get(name + "/ours"),
         "rand": program.calls.get(name + "/ours", {}).get("rand"),
         "best_rand": program.calls.get(name + "/" + str(best[1]), {}).get("rand"),
     }
@@ -265,9 +266,9 @@ def main():
             results = []
             for row in program.rows:
                 if row["fn"] == "unit":
-                    if variant in ("", "reference"):
-                        units.append((program.name, variant, row,
-                                      program.times[variant].get(row["name"] + "/ours")))
+                    units.append((program.name, variant, row,
+                                  program.times[variant].get(row["name"] + "/ours"),
+                                  program.instructions.get(row["name"] + "/ours")))
                     continue
                 if "ours" not in row["impls"]:
                     continue
@@ -353,11 +354,11 @@ def render(machine, sections, all_results, units, plot_files, context):
                          "—" if r["best_rand"] is None else number(r["best_rand"]),
                          fmt_ratio(r["to_best"])))
     md.append("\n" + NOTES)
-    plain = sorted(t for p, v, row, t in units if row["label"] == "rand" and t)
-    exposed = sorted(t for p, v, row, t in units if row["label"] == "rand+branch" and t)
+    plain = sorted(t for p, v, row, t, i in units if row["label"] == "rand" and t)
+    exposed = sorted(t for p, v, row, t, i in units if row["label"] == "rand+branch" and t)
     if plain and exposed:
         md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
-                  "programs) and %s when a branch depends on its value.\n"
+                  "programs), and %s when a branch depends on its value.\n"
                   % (timed(plain[len(plain) // 2]), timed(exposed[len(exposed) // 2])))
     md.append("\n## Results\n\n")
     md.append(COLUMNS)
@@ -382,14 +383,27 @@ def render(machine, sections, all_results, units, plot_files, context):
               "dotted: the floor; for the matrices, dash-dotted: with OpenBLAS.\n")
     for plot, name in plot_files:
         md.append("\n### %s\n\n![%s](performance/%s)\n" % (plot, plot, name))
-    md.append("\n## Unit costs\n\nMeasured in each program of the run; the floor of a row uses "
-              "the units of its own program. Kernel steps are per step (a batch of %d timed).\n\n"
-              "| Program | Unit | ns |\n|---|---|---:|\n" % KERNEL_BATCH)
-    for program, variant, row, t in units:
-        if t is not None and row["label"].startswith("step:"):
-            t = t / KERNEL_BATCH
-        md.append("| %s | %s | %s |\n" % (program.replace("suite_", ""), row["label"],
-                                         "—" if t is None else "%.2f" % t))
+    md.append("\n## Unit costs\n\nMeasured in each program of the run; the floor of a row "
+              "uses the units of its own program. Here the median over the programs and the "
+              "range; kernel steps per step (a batch of %d is timed).\n\n"
+              "| Unit | BLAS | ns, median | ns, range | instructions |\n"
+              "|---|---|---:|---:|---:|\n" % KERNEL_BATCH)
+    grouped = {}
+    for program, variant, row, t, instr in units:
+        per = KERNEL_BATCH if row["label"].startswith("step:") else 1
+        blas = variant if row["label"].split("@")[0] in BLAS else ""
+        entry = grouped.setdefault((row["label"], blas), ([], []))
+        if t is not None:
+            entry[0].append(t / per)
+        if instr is not None and blas != "openblas":  # callgrind runs the reference BLAS
+            entry[1].append(instr / per)
+    for (label, variant), (times, counts) in grouped.items():
+        times.sort()
+        md.append("| %s | %s | %s | %s | %s |\n" % (
+            label, {"reference": "reference", "openblas": "OpenBLAS"}.get(variant, ""),
+            "%.2f" % times[len(times) // 2] if times else "—",
+            "%.2f–%.2f" % (times[0], times[-1]) if times else "—",
+            "%.0f" % sorted(counts)[len(counts) // 2] if counts else "—"))
     return "".join(md)
 
 
@@ -436,32 +450,44 @@ like-for-like peer on `rand()`.
 
 """
 
-NOTES = """### Reading the floor
+NOTES = """### Why the targets are missed
 
+The floor adds up unit costs measured back to back, where the processor
+overlaps one call with the next. A generator cannot be overlapped that
+way. glibc's `rand()` takes a lock with an atomic instruction, which waits
+for the loads and stores before it, so the arithmetic that turns one
+`rand()` value into a variate and stores it delays the next `rand()`: its
+latency adds to the cost instead of hiding under it. And every rejection
+test, scan and recurrence exit is a branch on a random value, which no
+predictor learns: the polar method rejects one try in five, the discrete
+draw, binomial and Poisson leave their loops at a random step. The line
+below the next paragraph gives one `rand()` back to back and with a branch
+on its value, measured in this run: the difference alone is most of the gap
+between our normal and its floor. Both costs belong to the methods, whose
+draws and operation order are fixed; the instruction counts (instr/call,
+against about 60 for one `rand()`, see the unit costs) show how little else
+runs. The uniform source is inlined into every generator and tests the
+`rand()` value for 0 before scaling it, calls out of the library go through
+the GOT without a PLT stub (`-fno-plt`), calls between the units are direct
+(`-Bsymbolic-functions`, `-fno-semantic-interposition`, link-time
+optimisation), the shuffle and the discrete uniform floor their non-negative
+products by truncation rather than a `floor()` call, and the multivariate
+normal forms four rows of T z at a time (each row still summed in column
+order). None of this changes a result or a draw: the exact tests pass
+unchanged.
 
-The floor adds up the unit costs as if the calls ran back to back with
-nothing between them. The polar method cannot do that: each try draws two
-`rand()` values and then tests them, and the test (accepted with probability
-π/4) is a branch that no predictor can learn, so about one try in five is a
-mispredicted branch with a flush of the work issued after it, and the `log`
-and `sqrt` wait for the accepted pair. The same holds for every rejection
-method (gamma, truncated normal, the large-mean Poisson) and for the
-data-dependent exits of the scans and recurrences. These costs belong to the
-method, whose draws are fixed; they are why a rejection method sits further
-above its floor than an inversion (exponential, Cauchy) does. The uniform
-source, the value forms and the calls between the units are already direct:
-`draw_uniform()` is inlined into its callers, the library is linked with
-`-Bsymbolic-functions` and built with `-fno-semantic-interposition`, so no
-call inside the library goes through the PLT.
-
-Where a peer is faster on the same source it is by drawing fewer `rand()`
-values than the method fixes (libstdc++'s `std::shuffle` and
-`uniform_int_distribution` take two small indices from one 31-bit value;
-GSL's and Boost's binomial and Poisson switch to rejection methods whose cost
-does not grow with the mean) or by keeping a table between calls, which the
-interface (a bare probability vector per call) rules out. The columns
-*rand()/call* and the peers' own counts in the raw results show it.
+The peers that are faster on the same source do less work than the
+methods fix: they draw fewer `rand()` values (libstdc++'s `std::shuffle` and
+`std::sample` take two indices from one 31-bit value; Boost's ziggurat normal
+and exponential need no logarithm), or use a method whose cost does not grow
+with the parameter where ours is fixed to one that does (the binomial's
+sequential inversion and the Poisson's multiplication against BTRD, BTPE and
+PTRD; the chi-squared's k squared normals against one gamma variate; Boost's
+special cases of the direction in 2 and 3 dimensions), or replace a double
+product and its floor by an integer multiply (`std::uniform_int_distribution`).
+The columns *rand()/call* show the draws on each side.
 """
+
 
 if __name__ == "__main__":
     main()
