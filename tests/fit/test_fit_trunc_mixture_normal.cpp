@@ -2,6 +2,7 @@
 
 #include <boost/math/distributions/normal.hpp>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -42,6 +43,14 @@ private:
     long double mass_lo_, mass_;
 };
 
+// valgrind runs long double arithmetic at double precision, where the tail
+// masses of the far-tail cases underflow.
+bool long_double_is_wider_than_double()
+{
+    volatile long double one = 1.0L;
+    return one + LDBL_EPSILON != one;
+}
+
 struct TruncatedCase {
     const char *name;
     double mean, sd, lower, upper;
@@ -59,7 +68,10 @@ class FitTruncatedNormal : public testing::TestWithParam<TruncatedCase> {};
 TEST_P(FitTruncatedNormal, MatchesTheTruncatedDistribution)
 {
     const TruncatedCase &c = GetParam();
-    const TruncatedNormalCdf cdf((c.lower - c.mean) / c.sd, (c.upper - c.mean) / c.sd);
+    const double lo = (c.lower - c.mean) / c.sd, hi = (c.upper - c.mean) / c.sd;
+    if (std::fmin(std::fabs(lo), std::fabs(hi)) > 30.0 && !long_double_is_wider_than_double())
+        GTEST_SKIP() << "the exact far-tail cdf needs long double wider than double";
+    const TruncatedNormalCdf cdf(lo, hi);
     setseedrng(20261221);
     const double p = fit::equiprobable_p(
         [&] {
