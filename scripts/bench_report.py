@@ -247,6 +247,33 @@ def exported_functions():
         return re.findall(r"^VARIATES_API\s+[\w ]+?\*?\s*(\w+)\(", f.read(), re.M)
 
 
+VALUE_FORMS = {
+    "uniformrng": "gen_random_number", "integerrng": "simul_discr_uniform",
+    "normalrng": "simul_std_normal", "mixnormalrng": "simul_mixture_normal",
+    "gammarng": "simul_gamma", "invgammarng": "simul_inv_gamma", "betarng": "simul_beta",
+    "gbetarng": "simul_gen_beta", "exponentialrng": "simul_exponential",
+    "stdcauchyrng": "simul_std_cauchy", "cauchyrng": "simul_cauchy",
+    "discreterng": "simul_discrete_distr", "binomialrng": "simul_binomial",
+    "poissonrng": "simul_poisson",
+}
+
+
+def noise(results):
+    """The largest relative difference in time between a value form and its
+    simul form with the same arguments: (percent, value, simul, label)."""
+    by_key = {(r["row"]["fn"], r["row"]["label"]): r for r in results if r["ours"]}
+    worst = None
+    for (fn, label), r in by_key.items():
+        other = by_key.get((VALUE_FORMS.get(fn), label))
+        if other is None:
+            continue
+        low, high = sorted([r["ours"], other["ours"]])
+        percent = 100.0 * (high / low - 1.0)
+        if worst is None or percent > worst[0]:
+            worst = (percent, fn, other["row"]["fn"], label or "no arguments")
+    return worst
+
+
 def slug(text):
     return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
 
@@ -360,6 +387,13 @@ def render(machine, sections, all_results, units, plot_files, context):
         md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
                   "programs), and %s when a branch depends on its value.\n"
                   % (timed(plain[len(plain) // 2]), timed(exposed[len(exposed) // 2])))
+    spread = noise(all_results)
+    if spread:
+        md.append("\nThe machine is shared, and its load moves single figures: a value form "
+                  "and its simul form run the same instructions (within a few), yet their "
+                  "times differ by up to %.0f%% in this run (`%s` against `%s`, %s). Read "
+                  "ratios near the targets with that in mind; the instruction counts do not "
+                  "move.\n" % spread)
     md.append("\n## Results\n\n")
     md.append(COLUMNS)
     for heading, results in sections:
