@@ -40,5 +40,17 @@ cmake --build "$work/cmake" >/dev/null
 run_examples "$work/cmake"
 diff "$work/pkg-config/c.out" "$work/cmake/c.out"
 
+# The installed Python package (where the build made one) finds the
+# installed library through its RPATH and draws what the build tree draws.
+package=$(find "$prefix" -path '*-packages/variates' -type d)
+if [ -n "$package" ]; then
+  draw='import variates; variates.seed(3); print(variates.__file__, variates.gamma(2.5, size=3).tolist())'
+  installed=$(PYTHONPATH=$(dirname "$package") /usr/bin/python3 -c "$draw")
+  built=$(PYTHONPATH=build/release/python /usr/bin/python3 -c "$draw")
+  [[ $installed == "$package"/* ]] || { echo "python imported from elsewhere: $installed"; exit 1; }
+  [ "${installed#* }" = "${built#* }" ] || { echo "installed python package draws differently"; exit 1; }
+  echo "consumers: the installed Python package draws as the build tree does"
+fi
+
 echo "consumers: pkg-config and find_package builds agree:"
 cat "$work/cmake/c.out"

@@ -401,8 +401,8 @@ void add_lhs(const AddSubcommand &add)
                                     generate_LHS_design(design, q.points, q.dims, perm->data());
                             });
                         });
-    sub->add_option("--points", p->points, "number of points n")->required();
-    sub->add_option("--dims", p->dims, "number of dimensions d")->required();
+    sub->add_option("-p,--points", p->points, "number of points n")->required();
+    sub->add_option("-d,--dims", p->dims, "number of dimensions d")->required();
     sub->add_flag("--large", p->large, "draw all d permutations first (generate_large_LHS_design)");
 }
 

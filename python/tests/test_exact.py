@@ -1,0 +1,235 @@
+"""Bit-for-bit agreement with the C library.
+
+Each case draws a stream through the bindings and the same stream through
+the C functions themselves (ctypes, same shared object), from the same seed
+and an empty pair cache, and asserts identical bytes and an identical state
+afterwards (the next normal and the next rand()): a binding that skips,
+repeats or reorders a call, passes an argument wrongly or reads a result
+from the wrong place fails here.
+"""
+
+from typing import Callable, NamedTuple
+
+import numpy as np
+import pytest
+
+import variates
+from conftest import C, buffer, c_function, declared_functions, empty_pair_cache, stream_state
+
+SEED = 987654
+COUNT = 240  # variates per scalar case; odd counts of normals occur below
+
+
+class Case(NamedTuple):
+    id: str
+    covers: tuple  # the C functions the case checks
+    python: Callable[[], np.ndarray]
+    c: Callable[[], np.ndarray]
+
+
+def c_arguments(arguments):
+    return [buffer(a) if isinstance(a, np.ndarray) else a for a in arguments]
+
+
+def c_fill(name, dtype, count, *arguments):
+    """count calls of a simul form, each writing the next element."""
+    function, out = c_function(name), np.empty(count, dtype)
+    rest = c_arguments(arguments)
+    for i in range(count):
+        function(buffer(out) + i * out.itemsize, *rest)
+    return out
+
+
+def c_values(name, dtype, count, *arguments):
+    """count calls of a value form."""
+    function, rest = c_function(name), c_arguments(arguments)
+    return np.array([function(*rest) for _ in range(count)], dtype)
+
+
+def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None):
+    """The array path (simul form, a 2-D size to check storage order) and the
+    size=None path (value form, or the simul form where there is none)."""
+    c_args = python_args if c_args is None else c_args
+    draw = lambda **size: getattr(variates, python_name)(*python_args, **size)  # noqa: E731
+    label = f"{python_name}{tuple(a.tolist() if isinstance(a, np.ndarray) else a for a in python_args)}"
+    yield Case(label + "-array", (simul,), lambda: draw(size=(COUNT // 8, 8)).ravel(),
+               lambda: c_fill(simul, dtype, COUNT, *c_args))
+    scalar_name = value or simul
+    yield Case(label + "-scalar", (scalar_name,),
+               lambda: np.array([draw() for _ in range(COUNT)], dtype),
+               (lambda: c_values(value, dtype, COUNT, *c_args)) if value
+               else (lambda: c_fill(simul, dtype, COUNT, *c_args)))
+
+
+PROBS = np.array([0.2, 0.5, 0.3])
+MEANS = np.array([-3.0, 0.0, 4.0])
+SDS = np.array([0.5, 1.0, 2.0])
+
+SCALAR_CASES = [
+    *scalar_cases("uniform", "gen_random_number", "uniformrng", np.float64, ()),
+    *scalar_cases("continuous_uniform", "simul_cont_uniform", None, np.float64, (-2.0, 5.0)),
+    *scalar_cases("discrete_uniform", "simul_discr_uniform", "integerrng", np.int32, (1, 6)),
+    *scalar_cases("standard_normal", "simul_std_normal", "normalrng", np.float64, ()),
+    *scalar_cases("normal", "simul_normal", None, np.float64, (3.0, 2.0)),
+    # every case and proposal of the truncated normal
+    *(case for bounds in [(0.0, 1.0, -0.5, 0.8), (0.0, 1.0, -3.0, 3.0), (0.0, 1.0, 1.0, 3.0),
+                          (0.0, 1.0, 2.0, 2.2), (0.0, 1.0, -3.0, -1.0), (2.0, 3.0, 1.0, 9.0)]
+      for case in scalar_cases("truncated_normal", "simul_2sdtranc_normal", None, np.float64, bounds)),
+    *scalar_cases("mixture_normal", "simul_mixture_normal", "mixnormalrng", np.float64,
+                  (PROBS, MEANS, SDS), (3, PROBS, MEANS, SDS)),
+    *(case for shape in (0.3, 1.0, 4.5)
+      for case in scalar_cases("gamma", "simul_gamma", "gammarng", np.float64, (shape, 2.0))),
+    *scalar_cases("inverse_gamma", "simul_inv_gamma", "invgammarng", np.float64, (3.0, 2.0)),
+    *scalar_cases("beta", "simul_beta", "betarng", np.float64, (0.7, 2.5)),
+    *scalar_cases("generalised_beta", "simul_gen_beta", "gbetarng", np.float64, (2.0, 3.0, -1.0, 4.0)),
+    *scalar_cases("chi_squared", "simul_chi_squared", None, np.float64, (3,)),
+    *scalar_cases("exponential", "simul_exponential", "exponentialrng", np.float64, (1.5,)),
+    *scalar_cases("standard_cauchy", "simul_std_cauchy", "stdcauchyrng", np.float64, ()),
+    *scalar_cases("cauchy", "simul_cauchy", "cauchyrng", np.float64, (1.0, 3.0)),
+    *scalar_cases("discrete", "simul_discrete_distr", "discreterng", np.int32, (PROBS,), (PROBS, 3)),
+    *(case for n, p in [(20, 0.3), (5000, 0.5)]
+      for case in scalar_cases("binomial", "simul_binomial", "binomialrng", np.int32, (n, p))),
+    *(case for mean in (2.5, 40.0, 1000.0)
+      for case in scalar_cases("poisson", "simul_poisson", "poissonrng", np.int32, (mean,))),
+]
+
+
+def repeated(count, draw):
+    """count draws of one structured variate, stacked."""
+    return lambda: np.stack([np.asarray(draw()) for _ in range(count)])
+
+
+def c_repeated(count, draw):
+    return lambda: np.stack([draw() for _ in range(count)])
+
+
+def c_shuffles(afresh=False):
+    """20 shuffles of 1..10, each of the last result or each afresh."""
+    a = np.arange(1, 11, dtype=np.int32)
+    rows = []
+    for _ in range(20):
+        if afresh:
+            a = np.arange(1, 11, dtype=np.int32)
+        c_function("simul_permutation")(buffer(a), a.size)
+        rows.append(a.copy())
+    return np.stack(rows)
+
+
+def python_shuffles():
+    a = np.arange(1, 11, dtype=np.int32)
+    rows = []
+    for _ in range(20):
+        assert variates.shuffle(a) is None
+        rows.append(a.copy())
+    return np.stack(rows)
+
+
+def c_sample(name, N, n):
+    out = np.empty(n, np.int32)
+    c_function(name)(buffer(out), N, n)
+    return out
+
+
+def c_lhs(name, n, d):
+    X = np.empty((n, d))
+    perm = np.empty(n * d, np.int32)
+    c_function(name)(buffer(X), n, d, buffer(perm))
+    return X
+
+
+# A lower factor with NaN above the diagonal, which must never be read.
+FACTOR = np.array([[1.5, np.nan, np.nan], [0.3, 0.8, np.nan], [-0.4, 0.2, 1.1]])
+MEAN = np.array([1.0, -2.0, 0.5])
+MEAN_1, FACTOR_1 = np.array([2.0]), np.array([[3.0]])
+
+
+def c_vectors(count, d, call):
+    out, work = np.empty((count, d)), np.empty(d)
+    for i in range(count):
+        call(buffer(out) + i * d * 8, buffer(work))
+    return out
+
+
+MIX_PROBS = np.array([0.3, 0.7])
+MIX_MEANS = np.array([[0.0, 0.0], [5.0, -5.0]])
+MIX_FACTORS = np.array([[[1.0, 0.0], [0.5, 1.0]], [[2.0, 0.0], [-1.0, 0.5]]])
+
+SCALE_LOWER = np.array([[2.0, 0.0, 0.0], [0.5, 1.0, 0.0], [0.1, -0.3, 0.7]])
+SCALE_UPPER = np.ascontiguousarray(SCALE_LOWER.T)
+UPLO = {"L": 122, "U": 121}
+
+
+def c_matrices(name, scale, uplo, nu, outputs):
+    n = scale.shape[0]
+    arrays = [np.empty((n, n)) for _ in range(outputs)]
+    c_function(name)(*(buffer(a) for a in arrays), buffer(scale), n, UPLO[uplo], nu)
+    return np.stack(arrays)
+
+
+STRUCTURED_CASES = [
+    Case("shuffle", ("simul_permutation",), python_shuffles, c_shuffles),
+    Case("permutation", ("simul_permutation",),
+         repeated(20, lambda: variates.permutation(np.arange(1, 11))), lambda: c_shuffles(afresh=True)),
+    Case("sample-ordered", ("simul_indices_ordered_sample_no_replacement",),
+         repeated(30, lambda: variates.sample(20, 6)),
+         c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6))),
+    Case("sample-reservoir", ("simul_indices_sample_no_replacement",),
+         repeated(30, lambda: variates.sample(20, 6, ordered=False)),
+         c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6))),
+    Case("lhs", ("generate_LHS_design",), repeated(5, lambda: variates.lhs(7, 3)),
+         c_repeated(5, lambda: c_lhs("generate_LHS_design", 7, 3))),
+    Case("lhs-large", ("generate_large_LHS_design",), repeated(5, lambda: variates.lhs(7, 3, large=True)),
+         c_repeated(5, lambda: c_lhs("generate_large_LHS_design", 7, 3))),
+    Case("multivariate_normal-zero-mean", ("simul_mult_normal_zero_mean",),
+         lambda: variates.multivariate_normal(None, FACTOR, size=(10, 5)).reshape(50, 3),
+         lambda: c_vectors(50, 3, lambda out, work: c_function("simul_mult_normal_zero_mean")(
+             out, buffer(FACTOR), 3, work))),
+    Case("multivariate_normal", ("simul_mult_normal",),
+         lambda: variates.multivariate_normal(MEAN, FACTOR, size=51),
+         lambda: c_vectors(51, 3, lambda out, work: c_function("simul_mult_normal")(
+             out, buffer(MEAN), buffer(FACTOR), 3, work))),
+    Case("multivariate_normal-d1", ("simul_mult_normal",),
+         repeated(7, lambda: variates.multivariate_normal([2.0], [[3.0]])),
+         lambda: c_vectors(7, 1, lambda out, work: c_function("simul_mult_normal")(
+             out, buffer(MEAN_1), buffer(FACTOR_1), 1, work))),
+    Case("mixture_multivariate_normal", ("simul_mixture_mult_normal",),
+         lambda: variates.mixture_multivariate_normal(MIX_PROBS, MIX_MEANS, MIX_FACTORS, size=60),
+         lambda: c_vectors(60, 2, lambda out, work: c_function("simul_mixture_mult_normal")(
+             out, 2, buffer(MIX_PROBS), buffer(MIX_MEANS), buffer(MIX_FACTORS), 2, work))),
+    Case("uniform_direction", ("simul_uniform_direction",),
+         lambda: variates.uniform_direction(5, size=(3, 11)).reshape(33, 5),
+         lambda: c_vectors(33, 5, lambda out, work: c_function("simul_uniform_direction")(out, 5))),
+    *(Case(f"wishart_factor-{uplo}", ("simul_chol_wishart",),
+           repeated(10, lambda s=scale, u=uplo: variates.wishart_factor(s, 4.5, uplo=u)),
+           c_repeated(10, lambda s=scale, u=uplo: c_matrices("simul_chol_wishart", s, u, 4.5, 1)[0]))
+      for uplo, scale in (("L", SCALE_LOWER), ("U", SCALE_UPPER))),
+    Case("wishart", ("simul_wishart",),
+         lambda: np.stack([m.reshape(10, 3, 3) for m in variates.wishart(SCALE_LOWER, 5.0, size=(2, 5))],
+                          axis=1),
+         c_repeated(10, lambda: c_matrices("simul_wishart", SCALE_LOWER, "L", 5.0, 2))),
+    Case("inverse_wishart", ("simul_invwishart",),
+         repeated(10, lambda: variates.inverse_wishart(SCALE_UPPER, 6.0, uplo="U")),
+         c_repeated(10, lambda: c_matrices("simul_invwishart", SCALE_UPPER, "U", 6.0, 2))),
+]
+
+CASES = SCALAR_CASES + STRUCTURED_CASES
+
+
+@pytest.mark.parametrize("case", CASES, ids=[case.id for case in CASES])
+def test_stream_matches_the_c_library(case):
+    empty_pair_cache()
+    C.setseedrng(SEED)
+    expected = case.c()
+    expected_state = stream_state()
+
+    empty_pair_cache()
+    variates.seed(SEED)
+    got = case.python()
+    assert (got.dtype, got.shape) == (expected.dtype, expected.shape)
+    assert got.tobytes() == expected.tobytes()
+    assert stream_state() == expected_state
+
+
+def test_every_exported_function_has_a_case():
+    covered = {name for case in CASES for name in case.covers} | {"setseedrng"}
+    assert covered == declared_functions()

@@ -1,0 +1,436 @@
+"""The checks, one or more per generator with a known distribution."""
+
+import math
+
+import numpy as np
+from scipy import linalg, special, stats
+
+import variates
+from checks import (
+    Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
+    integer_check, ks_draws, ks_result, moment_draws, one_percent_more, outcome_check,
+    permutation_code, seed_for,
+    require, subset_code, zscore_result,
+)
+
+CHECKS = []
+
+
+def add(check):
+    CHECKS.append(check)
+
+
+def sized(function, *args, **kwargs):
+    """Draws n variates through variates.function(*args, size=n)."""
+    return lambda n: getattr(variates, function)(*args, size=n, **kwargs)
+
+
+# ---- Uniform ----
+add(continuous("uniform", "a biased or coarse uniform source, on which every generator rests",
+               stats.uniform(), sized("uniform")))
+add(continuous("continuous_uniform(-2, 6)", "a wrong scaling of u onto [a, b]",
+               stats.uniform(-2, 8), sized("continuous_uniform", -2.0, 6.0)))
+for a, b in ((1, 6), (-3, 3)):
+    add(integer_check(f"discrete_uniform({a}, {b})",
+                      "a missing or over-weighted end value (floor and width of a..b)",
+                      stats.randint(a, b + 1), None, sized("discrete_uniform", a, b)))
+
+# ---- Normal ----
+add(continuous("standard_normal",
+               "an error in the polar method or its pair cache (each half of a pair delivered once)",
+               stats.norm(), sized("standard_normal")))
+add(continuous("normal(3, 2)", "swapped or misapplied mean and sd",
+               stats.norm(3, 2), sized("normal", 3.0, 2.0)))
+
+# Every case and proposal of the truncated normal: A with the uniform and
+# with the normal proposal (and an end at the mean), B with the exponential
+# and the uniform proposal, C (the mirror), one-sided bounds, and the far
+# tail where the proposal test is taken in its divided form.
+TRUNCATED = [
+    ("A, uniform proposal", 0.0, 1.0, -0.5, 0.8),
+    ("A, normal proposal", 0.0, 1.0, -3.0, 3.0),
+    ("A, lower end at the mean", 5.0, 2.0, 5.0, 7.0),
+    ("A, upper end at the mean, normal proposal", 5.0, 2.0, -10.0, 5.0),
+    ("B, exponential proposal", 0.0, 1.0, 1.0, 3.0),
+    ("B, uniform proposal", 0.0, 1.0, 2.0, 2.2),
+    ("B, one-sided tail", 1.0, 0.5, 3.0, math.inf),
+    ("C, exponential proposal", 0.0, 1.0, -3.0, -1.0),
+    ("C, uniform proposal", -2.0, 3.0, -8.6, -8.0),
+    ("B, far tail, past the overflow of exp(lo^2 / 2)", 0.0, 1.0, 40.0, 41.0),
+    ("B, far one-sided tail", 0.0, 1.0, 50.0, math.inf),
+    ("C, far one-sided tail", -3.0, 1.0, -math.inf, -48.0),
+]
+for label, mean, sd, lower, upper in TRUNCATED:
+    add(continuous(f"truncated_normal {label}",
+                   "a wrong proposal choice or acceptance ratio in this region (a sampler accepting "
+                   "from the wrong density distorts the shape, one reading the bounds wrongly the support)",
+                   stats.truncnorm((lower - mean) / sd, (upper - mean) / sd, loc=mean, scale=sd),
+                   sized("truncated_normal", mean, sd, lower, upper)))
+
+MIX = ([0.25, 0.5, 0.25], [-3.0, 0.0, 4.0], [0.5, 1.0, 2.0])
+add(continuous("mixture_normal",
+               "a wrong component choice (weights off by one, the last weight read) or component law",
+               Mixture(*MIX), sized("mixture_normal", *MIX)))
+
+# ---- Gamma family ----
+for shape in (0.05, 0.3, 0.999, 1.0, 1.001, 2.5, 100.0):
+    method = "GS" if shape < 1 else ("inversion" if shape == 1 else "Marsaglia-Tsang")
+    add(continuous(f"gamma({shape}, rate 2) {method}",
+                   f"an error in the {method} method at this shape (both branches of GS below 1; "
+                   "the squeeze and the log test above 1), or rate taken as scale",
+                   stats.gamma(shape, scale=0.5), sized("gamma", shape, 2.0)))
+for shape, scale in ((3.0, 2.0), (0.5, 1.0)):
+    add(continuous(f"inverse_gamma({shape}, {scale})",
+                   "the reciprocal taken of the wrong quantity (b / g instead of 1 / g with rate b)",
+                   stats.invgamma(shape, scale=scale), sized("inverse_gamma", shape, scale)))
+for a, b in ((0.5, 0.5), (2.0, 5.0), (0.3, 4.0), (20.0, 20.0)):
+    add(continuous(f"beta({a}, {b})", "swapped shapes or a wrong ratio of the two gammas",
+                   stats.beta(a, b), sized("beta", a, b)))
+add(continuous("generalised_beta(2, 3, -1, 4)", "a wrong map of B onto [lower, upper]",
+               stats.beta(2.0, 3.0, loc=-1.0, scale=5.0), sized("generalised_beta", 2.0, 3.0, -1.0, 4.0)))
+for k in (1, 4, 50):
+    add(continuous(f"chi_squared({k})", "a wrong number of squared normals summed",
+                   stats.chi2(k), sized("chi_squared", k)))
+for rate in (1.0, 0.25):
+    add(continuous(f"exponential(rate {rate})", "the rate taken as a scale",
+                   stats.expon(scale=1 / rate), sized("exponential", rate)))
+add(continuous("standard_cauchy", "a wrong centring or width of the tangent map",
+               stats.cauchy(), sized("standard_cauchy")))
+add(continuous("cauchy(1, 3)", "swapped location and scale", stats.cauchy(1.0, 3.0),
+               sized("cauchy", 1.0, 3.0)))
+
+
+# ---- Discrete ----
+def categorical(name, probs, law, guards):
+    law = np.asarray(law, dtype=float)
+    error = one_percent_more(law, np.argmax(law))
+    positive = law > 0
+    support = np.arange(1, law.size + 1)
+    add(counts_check(name, guards, support[positive], law[positive],
+                     error[positive], sized("discrete", probs)))
+
+
+categorical("discrete [0.2, 0.5, 0.3]", [0.2, 0.5, 0.3], [0.2, 0.5, 0.3],
+            "an off-by-one in the running sums or in the categories")
+categorical("discrete [0.2, 0.3, NaN]", [0.2, 0.3, math.nan], [0.2, 0.3, 0.5],
+            "the last entry read: category K must take the remainder whatever it holds")
+categorical("discrete [0.6, 0.6, 0.1, 0.1]", [0.6, 0.6, 0.1, 0.1], [0.6, 0.4, 0.0, 0.0],
+            "a normalised or re-read vector: no category past a running sum of 1 may occur")
+
+# Binomial on both sides of the inversion limit (1 - p)^n >= 2^-1022 and
+# past it, where another method serves; Poisson on both sides of 5 and of
+# the multiplication method's limit near 708.
+BINOMIAL = [(1, 0.5), (20, 0.3), (50, 0.97), (1022, 0.5), (1023, 0.5), (3000, 0.4), (100000, 0.01),
+            (2000, 0.999)]
+for n, p in BINOMIAL:
+    add(integer_check(f"binomial({n}, {p})",
+                      "an error in the recurrence or in the method past the inversion limit, "
+                      "or a p off by 1%", stats.binom(n, p), stats.binom(n, min(p * 1.01, 1.0)),
+                      sized("binomial", n, p)))
+for mean in (0.5, 4.99, 5.0, 30.0, 700.0, 709.0, 1000.0, 100000.0):
+    add(integer_check(f"poisson({mean})",
+                      "an error in inversion, in the multiplication method or in the method past its "
+                      "limit, or a mean off by 1%", stats.poisson(mean), stats.poisson(mean * 1.01),
+                      sized("poisson", mean)))
+
+
+# ---- Sampling and designs ----
+def shuffles(n):
+    base = np.arange(4, dtype=np.int32)
+    return permutation_code(np.stack([variates.permutation(base) for _ in range(n)]))
+
+
+add(outcome_check("shuffle of 4: all 24 orders",
+                  "a biased shuffle (the classic off-by-one in the range of j favours some orders)",
+                  24, shuffles))
+for ordered in (True, False):
+    label = "ordered" if ordered else "reservoir"
+    add(outcome_check(f"sample(7, 3) {label}: all 35 subsets",
+                      "a sampler favouring some indices (a skip or reservoir slot off by one)", 35,
+                      lambda n, o=ordered: subset_code(np.stack([variates.sample(7, 3, ordered=o)
+                                                                 for _ in range(n)]), 7)))
+
+
+def lhs_check(large):
+    name = f"lhs(3, 2{', large' if large else ''})"
+    guards = ("a design breaking the Latin property, strata not paired uniformly across dimensions, "
+              "or positions not uniform inside their strata")
+
+    def run():
+        uniform = np.full(36, 1 / 36)
+        excess = uniform.copy()
+        excess[0] *= 1.05
+        draws = max(chi_square_draws(uniform, excess / excess.sum()), ks_draws(stats.uniform()) // 6)
+        variates.seed(seed_for(name))
+        designs = np.stack([variates.lhs(3, 2, large=large) for _ in range(draws)])
+        strata = np.floor(designs * 3).astype(int)  # (draws, point, dimension)
+        latin = np.all(np.sort(strata, axis=1) == np.arange(3)[None, :, None])
+        # The arrangement: the strata of both dimensions in point order, one of 36.
+        arrangement = permutation_code(strata[:, :, 0]) * 6 + permutation_code(strata[:, :, 1])
+        counts = np.bincount(arrangement, minlength=36)
+        parts = [
+            chi_square_result(name, guards, np.arange(36), counts, np.full(36, 1 / 36),
+                              "arrangement of strata (36 outcomes)"),
+            ks_result(name, guards, (designs * 3 - strata).ravel(), stats.uniform(),
+                      "position inside the stratum"),
+        ]
+        return require(combined(name, guards, parts, draws), "every design Latin", int(latin), latin)
+    return Check(name, guards, run)
+
+
+add(lhs_check(False))
+add(lhs_check(True))
+
+
+# ---- Multivariate ----
+def projections(d):
+    """The coordinate axes and the pairwise sums: their variances fix the
+    whole covariance matrix."""
+    eye = np.eye(d)
+    return [(f"x{i + 1}", eye[i]) for i in range(d)] + [
+        (f"x{i + 1}+x{j + 1}", eye[i] + eye[j]) for i in range(d) for j in range(i + 1, d)]
+
+
+def moment_tests(sample, mean, cov):
+    """z-scores of every sample mean and covariance entry against the exact
+    values, with standard errors from the sample itself."""
+    n, d = sample.shape
+    centred = sample - mean
+    labels, z = [], []
+    for i in range(d):
+        labels.append(f"mean x{i + 1}")
+        z.append(centred[:, i].mean() / (centred[:, i].std() / math.sqrt(n)))
+    for i in range(d):
+        for j in range(i + 1):
+            product = centred[:, i] * centred[:, j]
+            labels.append(f"cov x{i + 1} x{j + 1}")
+            z.append((product.mean() - cov[i, j]) / (product.std() / math.sqrt(n)))
+    return labels, z
+
+
+def multivariate_check(name, guards, draw, mean, cov, component_laws):
+    """component_laws(a): the exact law of the projection a'x."""
+    d = len(mean)
+
+    def run():
+        tests = d + d * (d + 1) // 2
+        n = max(moment_draws(math.sqrt(2.0), tests), ks_draws(stats.norm()))
+        variates.seed(seed_for(name))
+        sample = draw(n)
+        labels, z = moment_tests(sample, np.asarray(mean), np.asarray(cov))
+        parts = [zscore_result(name, guards, labels, z, n, "means and covariances")]
+        parts += [ks_result(name, guards, sample @ a, component_laws(a), f"projection {label}")
+                  for label, a in projections(d)]
+        return combined(name, guards, parts, n)
+    return Check(name, guards, run)
+
+
+FACTOR = np.array([[1.5, 0.0, 0.0], [0.3, 0.8, 0.0], [-0.4, 0.2, 1.1]])
+SIGMA = FACTOR @ FACTOR.T
+MEAN = np.array([1.0, -2.0, 0.5])
+add(multivariate_check("multivariate_normal",
+                       "a factor applied transposed or from its upper triangle, or a misplaced mean",
+                       sized("multivariate_normal", MEAN, FACTOR), MEAN, SIGMA,
+                       lambda a: stats.norm(a @ MEAN, math.sqrt(a @ SIGMA @ a))))
+add(multivariate_check("multivariate_normal, zero mean",
+                       "a factor applied transposed or from its upper triangle",
+                       sized("multivariate_normal", None, FACTOR), np.zeros(3), SIGMA,
+                       lambda a: stats.norm(0.0, math.sqrt(a @ SIGMA @ a))))
+
+MIX_PROBS = np.array([0.3, 0.7])
+MIX_MEANS = np.array([[0.0, 0.0], [3.0, -2.0]])
+MIX_FACTORS = np.array([[[1.0, 0.0], [0.5, 1.0]], [[2.0, 0.0], [-1.0, 0.5]]])
+MIX_COVS = MIX_FACTORS @ np.transpose(MIX_FACTORS, (0, 2, 1))
+MIX_MEAN = MIX_PROBS @ MIX_MEANS
+MIX_COV = (np.einsum("k,kij->ij", MIX_PROBS, MIX_COVS + np.einsum("ki,kj->kij", MIX_MEANS, MIX_MEANS))
+           - np.outer(MIX_MEAN, MIX_MEAN))
+add(multivariate_check("mixture_multivariate_normal",
+                       "a wrong component chosen or the wrong component's mean or factor used",
+                       sized("mixture_multivariate_normal", MIX_PROBS, MIX_MEANS, MIX_FACTORS),
+                       MIX_MEAN, MIX_COV,
+                       lambda a: Mixture(MIX_PROBS, MIX_MEANS @ a,
+                                         np.sqrt(np.einsum("i,kij,j->k", a, MIX_COVS, a)))))
+
+
+def direction_check(d):
+    name = f"uniform_direction({d})"
+    guards = "directions crowding towards axes or poles, or vectors not of length 1"
+    law = stats.beta((d - 1) / 2, (d - 1) / 2, loc=-1.0, scale=2.0)  # one coordinate on the sphere
+
+    def run():
+        n = ks_draws(law)
+        variates.seed(seed_for(name))
+        x = variates.uniform_direction(d, size=n)
+        diagonal = np.ones(d) / math.sqrt(d)
+        parts = [ks_result(name, guards, x[:, i], law, f"coordinate {i + 1}") for i in range(d)]
+        parts.append(ks_result(name, guards, x @ diagonal, law, "projection on the diagonal"))
+        worst = float(np.max(np.abs(np.linalg.norm(x, axis=1) - 1.0)))
+        return require(combined(name, guards, parts, n), "largest | |x| - 1 |", worst, worst < 1e-12)
+    return Check(name, guards, run)
+
+
+add(direction_check(3))
+add(direction_check(5))
+
+
+# ---- Wishart and inverse Wishart ----
+# Bartlett: W = (T B)(T B)' with B lower triangular, B_ij standard normal
+# below the diagonal and B_ii^2 chi-squared with nu - i + 1 degrees of
+# freedom (the fraction of nu dropped). Every law below follows from it.
+SCALE = np.array([[2.0, 0.0, 0.0], [0.5, 1.0, 0.0], [0.1, -0.3, 0.7]])
+MAX_MATRICES = 1_000_000
+
+
+def bartlett_check(nu, uplo):
+    name = f"wishart_factor(3 x 3, nu {nu}, uplo {uplo})"
+    guards = ("a Bartlett factor with wrong diagonal degrees of freedom (the fraction of nu must be "
+              "dropped) or non-normal entries below it, or the scale's triangle misread")
+    scale = SCALE if uplo == "L" else np.ascontiguousarray(SCALE.T)
+
+    def run():
+        dofs = [math.floor(nu - i) for i in range(3)]
+        n = min(MAX_MATRICES, ks_draws(stats.chi2(min(dofs))))
+        variates.seed(seed_for(name))
+        C = variates.wishart_factor(scale, nu, uplo=uplo, size=n)
+        B = linalg.solve_triangular(SCALE, C.transpose(1, 0, 2).reshape(3, -1), lower=True)
+        B = B.reshape(3, n, 3).transpose(1, 0, 2)
+        parts = [ks_result(name, guards, B[:, i, i] ** 2, stats.chi2(dofs[i]), f"B{i + 1}{i + 1}^2")
+                 for i in range(3)]
+        below = np.concatenate([B[:, i, j] for i in range(3) for j in range(i)])
+        parts.append(ks_result(name, guards, below, stats.norm(), "B below the diagonal"))
+        return combined(name, guards, parts, n)
+    return Check(name, guards, run)
+
+
+add(bartlett_check(6.5, "L"))
+add(bartlett_check(5.0, "U"))
+
+
+def log_det_moments(nu, d):
+    """Mean and variance of log det W - log det Sigma: a sum of independent
+    logs of chi-squared variates with nu - i + 1 degrees of freedom."""
+    k = nu - np.arange(d)
+    return np.sum(special.digamma(k / 2) + math.log(2)), np.sum(special.polygamma(1, k / 2))
+
+
+def wishart_check(nu):
+    name = f"wishart(3 x 3, nu {nu})"
+    guards = ("a Wishart matrix off in its mean (nu Sigma), its variances, the laws of its diagonal "
+              "or of its determinant")
+
+    def run():
+        n = min(MAX_MATRICES, ks_draws(stats.chi2(nu)))
+        variates.seed(seed_for(name))
+        W, _ = variates.wishart(SCALE, nu, size=n)
+        W = W + np.transpose(np.tril(W, -1), (0, 2, 1))  # the upper triangle from the lower
+        sigma = SCALE @ SCALE.T
+        variance = nu * (sigma ** 2 + np.outer(np.diag(sigma), np.diag(sigma)))
+        labels, z = [], []
+        for i in range(3):
+            for j in range(i + 1):
+                w = W[:, i, j]
+                labels.append(f"mean W{i + 1}{j + 1}")
+                z.append((w.mean() - nu * sigma[i, j]) / math.sqrt(variance[i, j] / n))
+                squared = (w - nu * sigma[i, j]) ** 2
+                labels.append(f"var W{i + 1}{j + 1}")
+                z.append((squared.mean() - variance[i, j]) / (squared.std() / math.sqrt(n)))
+        log_det = np.linalg.slogdet(W)[1] - np.linalg.slogdet(sigma)[1]
+        mean, var = log_det_moments(nu, 3)
+        labels.append("mean log det")
+        z.append((log_det.mean() - mean) / math.sqrt(var / n))
+        parts = [zscore_result(name, guards, labels, z, n, "means, variances, log determinant")]
+        parts += [ks_result(name, guards, W[:, i, i] / sigma[i, i], stats.chi2(nu),
+                            f"W{i + 1}{i + 1} / Sigma{i + 1}{i + 1}") for i in range(3)]
+        return combined(name, guards, parts, n)
+    return Check(name, guards, run)
+
+
+add(wishart_check(7.0))
+
+SCALE_2 = np.array([[1.5, 0.0], [-0.6, 0.8]])
+
+
+def determinant_check(inverse):
+    """For 2 x 2 matrices the determinant's law is exact: det W / det Sigma
+    is the product of independent chi-squared nu and nu - 1, and twice the
+    square root of such a product is chi-squared with 2 nu - 2."""
+    nu = 6.0
+    function = "inverse_wishart" if inverse else "wishart"
+    name = f"{function}(2 x 2, nu {nu}) determinant"
+    guards = "a determinant law off: wrong diagonal degrees of freedom or scaling"
+    law = stats.chi2(2 * nu - 2)
+
+    def run():
+        n = min(MAX_MATRICES, ks_draws(law))
+        variates.seed(seed_for(name))
+        M, _ = getattr(variates, function)(SCALE_2, nu, size=n)
+        det = M[:, 0, 0] * M[:, 1, 1] - M[:, 1, 0] ** 2
+        det_sigma = np.linalg.det(SCALE_2 @ SCALE_2.T)
+        ratio = 1.0 / (det * det_sigma) if inverse else det / det_sigma
+        return ks_result(name, guards, 2 * np.sqrt(ratio), law, "2 sqrt(det W / det Sigma)")
+    return Check(name, guards, run)
+
+
+add(determinant_check(False))
+add(determinant_check(True))
+
+
+def inverse_wishart_check(nu):
+    """M should be W^-1 for W ~ Wishart(nu, Sigma): inverse Wishart with
+    scale Psi = Sigma^-1 and nu degrees of freedom."""
+    name = f"inverse_wishart(3 x 3, nu {nu})"
+    guards = ("an inverse Wishart matrix off in its mean (Psi / (nu - p - 1)), its variances, the laws "
+              "of its diagonal or of its determinant, or a Cholesky factor that does not give M")
+    p = 3
+
+    def run():
+        a = nu - p + 1
+        n = min(MAX_MATRICES, ks_draws(stats.invgamma(a / 2)))
+        variates.seed(seed_for(name))
+        M, F = variates.inverse_wishart(SCALE, nu, size=n)
+        worst = float(np.max(np.abs(np.tril(F @ np.transpose(F, (0, 2, 1))) - M)
+                             / np.abs(M).max(axis=(1, 2), keepdims=True)))
+        M = M + np.transpose(np.tril(M, -1), (0, 2, 1))
+        psi = np.linalg.inv(SCALE @ SCALE.T)
+        mean = psi / (nu - p - 1)
+        variance = (((nu - p + 1) * psi ** 2 + (nu - p - 1) * np.outer(np.diag(psi), np.diag(psi)))
+                    / ((nu - p) * (nu - p - 1) ** 2 * (nu - p - 3)))
+        labels, z = [], []
+        for i in range(p):
+            for j in range(i + 1):
+                m = M[:, i, j]
+                labels.append(f"mean M{i + 1}{j + 1}")
+                z.append((m.mean() - mean[i, j]) / (m.std() / math.sqrt(n)))
+                squared = (m - mean[i, j]) ** 2
+                labels.append(f"var M{i + 1}{j + 1}")
+                z.append((squared.mean() - variance[i, j]) / (squared.std() / math.sqrt(n)))
+        log_det = -np.linalg.slogdet(M)[1] + np.linalg.slogdet(psi)[1]
+        det_mean, det_var = log_det_moments(nu, p)
+        labels.append("mean log det")
+        z.append((log_det.mean() - det_mean) / math.sqrt(det_var / n))
+        parts = [zscore_result(name, guards, labels, z, n, "means, variances, log determinant")]
+        parts += [ks_result(name, guards, M[:, i, i], stats.invgamma(a / 2, scale=psi[i, i] / 2),
+                            f"M{i + 1}{i + 1}") for i in range(p)]
+        return require(combined(name, guards, parts, n), "largest relative |tril(F F') - M|", worst,
+                       worst < 1e-12)
+    return Check(name, guards, run)
+
+
+add(inverse_wishart_check(20.0))
+
+
+# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
+# r[i-31] (mod 2^32), and variates built from nearby numbers of its stream
+# inherit that dependence, which millions of draws show:
+# - 50 squared normals span about 127 numbers; their sum comes out with a
+#   variance about 0.4% high (polar normals built in NumPy from the same
+#   rand() stream fail alike, from NumPy's own uniforms they pass);
+# - the two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn
+#   from distant parts of the same stream, or as the two gammarng calls made
+#   from Python one after the other, the first passes and the second fails.
+RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
+             "generator (lags 3 and 31), and a variate made from nearby numbers of its stream "
+             "inherits their dependence")
+for check in CHECKS:
+    if check.name in ("chi_squared(50)", "beta(0.3, 4.0)"):
+        check.known_fault = RAND_LAGS
