@@ -2,8 +2,6 @@
 // (Durstenfeld, 1964, Algorithm 235).
 #include "variates.h"
 
-#include <cmath>
-
 #include "uniform_source.h"
 
 void simul_permutation(int *a, int n)
@@ -13,7 +11,8 @@ void simul_permutation(int *a, int n)
     for (int t = 0; t + 1 < n; ++t) {
         const int remaining = n - t;
         const double u = variates_internal::draw_uniform();
-        const int offset = static_cast<int>(std::floor(static_cast<double>(remaining) * u));
+        // remaining * u is positive, so truncating it is taking its floor.
+        const int offset = static_cast<int>(static_cast<double>(remaining) * u);
         const int held = a[t];
         a[t] = a[t + offset];
         a[t + offset] = held;

@@ -40,7 +40,11 @@ void simul_discr_uniform(int *out, int a, int b)
     const std::int64_t width = static_cast<std::int64_t>(b) - a + 1;
     const double u = draw_uniform();
     // floor, not truncation: a negative width (b < a - 1) must round down.
-    const double offset = std::floor(static_cast<double>(width) * u);
+    // A product that is not negative (below 2^32) is floored by truncating
+    // it, which spares the call.
+    const double scaled = static_cast<double>(width) * u;
+    const double offset = scaled >= 0.0 ? static_cast<double>(static_cast<std::int64_t>(scaled))
+                                        : std::floor(scaled);
     *out = static_cast<int>(static_cast<double>(a) + offset);
 }
 

@@ -11,13 +11,17 @@ namespace variates_internal {
 
 // k * 2^-31 for k = rand() in 1..2^31-1. A rand() of 0 is drawn again so
 // callers may take the log of the result or divide by it.
+//
+// The retry tests k itself: k * 2^-31 is 0.0 exactly when k is 0 and never
+// 1.0 for any int (the largest is 1 - 2^-31), so this is the test "u is 0.0
+// or 1.0" without waiting for the conversion and the product.
 inline double draw_uniform()
 {
-    double u;
+    int k;
     do {
-        u = static_cast<double>(std::rand()) * 4.656612873077393e-10;
-    } while (u == 1.0 || u == 0.0);
-    return u;
+        k = std::rand();
+    } while (k == 0);
+    return static_cast<double>(k) * 4.656612873077393e-10;
 }
 
 }  // namespace variates_internal

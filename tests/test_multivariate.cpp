@@ -124,6 +124,38 @@ TEST(MultNormal, DrawsAllNormalsThenSumsEachRowInOrder)
     EXPECT_EQ(normalrng(), z[3]);
 }
 
+// Every dimension up to 11, so that rows are formed both four at a time and
+// one by one: each out[i] must be the row's sum in ascending j.
+TEST(MultNormal, EverySumIsTheRowSumInAscendingOrder)
+{
+    for (int d = 2; d <= 11; ++d) {
+        std::vector<double> factor(static_cast<size_t>(d) * d, kNaN), mean(d);
+        for (int i = 0; i < d; ++i) {
+            mean[i] = 0.5 * i - 1.0;
+            for (int j = 0; j <= i; ++j)
+                factor[i * d + j] = 1.0 / (1 + i + 2 * j) - 0.3;
+        }
+        const std::vector<double> z = normals_of_stream(40 + d, d);
+        std::vector<double> expected(d), expected_zero(d);
+        for (int i = 0; i < d; ++i) {
+            double sum = mean[i], sum_zero = 0.0;
+            for (int j = 0; j <= i; ++j) {
+                sum += factor[i * d + j] * z[j];
+                sum_zero += factor[i * d + j] * z[j];
+            }
+            expected[i] = sum;
+            expected_zero[i] = sum_zero;
+        }
+        std::vector<double> out(d), work(d);
+        start_stream(40 + d);
+        simul_mult_normal(out.data(), mean.data(), factor.data(), d, work.data());
+        EXPECT_EQ(out, expected) << "d = " << d;
+        start_stream(40 + d);
+        simul_mult_normal_zero_mean(out.data(), factor.data(), d, work.data());
+        EXPECT_EQ(out, expected_zero) << "d = " << d;
+    }
+}
+
 TEST(MultNormal, ZeroMeanFormEqualsAMeanOfZeros)
 {
     const std::vector<double> zeros(3, 0.0);

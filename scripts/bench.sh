@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the comparison suite and writes docs/performance.md with its plots.
+#
+#   bash scripts/bench.sh            the full run (about twenty minutes)
+#   bash scripts/bench.sh --quick    fewer repetitions, shorter runs: a look
+#
+# Builds the release preset, then for every suite program (bench/suite):
+# the timings (Google Benchmark, repetitions interleaved at random, medians),
+# the rand(), maths, CBLAS and LAPACK calls per case (the counting build) and
+# the instructions per case (callgrind). The matrix programs run twice, with
+# the reference BLAS and LAPACK and with OpenBLAS (one thread). Raw results
+# go to build/release/bench-report. Set VARIATES_BENCH_CPU to pin the timing
+# runs to one CPU.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+repetitions=7
+min_time=0.03
+calls=200000
+instructions=20000
+if [ "${1:-}" = "--quick" ]; then
+  repetitions=3
+  min_time=0.01
+  calls=20000
+  instructions=2000
+fi
+
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+
+build=build/release/bench
+raw=build/release/bench-report
+rm -rf "$raw"
+mkdir -p "$raw/callgrind"
+
+multiarch=$(gcc -print-multiarch)
+reference_blas="/usr/lib/$multiarch/blas:/usr/lib/$multiarch/lapack"
+openblas="/usr/lib/$multiarch/openblas-pthread"
+
+pin=()
+if [ -n "${VARIATES_BENCH_CPU:-}" ]; then
+  pin=(taskset -c "$VARIATES_BENCH_CPU")
+fi
+
+# program, tag, library path: one timing run.
+time_run() {
+  local program=$1 tag=$2 libs=$3
+  echo "bench: timing $tag"
+  LD_LIBRARY_PATH="$libs" OPENBLAS_NUM_THREADS=1 "${pin[@]}" "$build/$program" \
+    --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_format=json --benchmark_out="$raw/$tag.time.json" >/dev/null
+}
+
+programs=()
+for path in "$build"/suite_*; do
+  name=$(basename "$path")
+  case $name in *_calls) continue ;; esac
+  programs+=("$name")
+done
+
+for program in "${programs[@]}"; do
+  "$build/$program" --suite-list="$raw/$program.list.json"
+  case $program in
+    suite_wishart | suite_invwishart)
+      time_run "$program" "$program@reference" "$reference_blas"
+      time_run "$program" "$program@openblas" "$openblas" ;;
+    *)
+      time_run "$program" "$program" "" ;;
+  esac
+done
+
+# Counts and instructions do not depend on timing: run them side by side.
+for program in "${programs[@]}"; do
+  (
+    LD_LIBRARY_PATH="$reference_blas" "$build/${program}_calls" --suite-calls="$calls" \
+      --suite-out="$raw/$program.calls.json"
+    LD_LIBRARY_PATH="$reference_blas" valgrind --tool=callgrind --dump-line=no \
+      --callgrind-out-file="$raw/callgrind/$program" \
+      "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1
+  ) &
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+done
+wait
+
+{
+  echo "command: bash scripts/bench.sh $*"
+  echo "date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "commit: $(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+  echo "cpu: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs"
+  echo "memory: $(free -g | awk '/^Mem:/ {print $2 " GiB"}')"
+  echo "kernel: $(uname -r)"
+  echo "compiler: $(c++ --version | head -1)"
+  echo "libc: $(ldd --version | head -1)"
+  echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes, at the end of the run)"
+  echo "repetitions: $repetitions, min_time: $min_time s"
+} >"$raw/machine.txt"
+
+/usr/bin/python3 scripts/bench_report.py "$raw" docs
+echo "bench: wrote docs/performance.md"

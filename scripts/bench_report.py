@@ -1,0 +1,527 @@
+"""Writes docs/performance.md and its plots from a run of scripts/bench.sh.
+
+usage: bench_report.py RAW_DIR DOCS_DIR
+
+RAW_DIR holds, per suite program P: P.list.json (the rows), P.time.json (or
+P@reference.time.json and P@openblas.time.json; Google Benchmark, medians),
+P.calls.json (calls per case, counting build), callgrind/P.* (one dump per
+case) and machine.txt.
+"""
+import glob
+import json
+import math
+import os
+import re
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+SAME_SOURCE = ["gsl", "std", "boost"]
+NATIVE = ["gsl.mt19937", "std.mt19937", "boost.mt19937"]
+PEER_TITLES = {"gsl": "GSL", "std": "`<random>`", "boost": "Boost"}
+MATHS = ["rand", "srand", "log", "exp", "sqrt", "pow", "tan", "floor"]
+BLAS = ["cblas_dtrmm", "cblas_dsyrk", "cblas_dtrsm", "dpotrf_"]
+KERNEL_BATCH = 256
+TARGET = 1.15
+
+# The univariate generators: the floor target applies to these.
+UNIVARIATE = {
+    "gen_random_number", "uniformrng", "simul_cont_uniform", "simul_discr_uniform",
+    "integerrng", "simul_std_normal", "normalrng", "simul_normal", "simul_2sdtranc_normal",
+    "simul_mixture_normal", "mixnormalrng", "simul_gamma", "gammarng", "simul_inv_gamma",
+    "invgammarng", "simul_beta", "betarng", "simul_gen_beta", "gbetarng", "simul_chi_squared",
+    "simul_exponential", "exponentialrng", "simul_std_cauchy", "stdcauchyrng", "simul_cauchy",
+    "cauchyrng", "simul_discrete_distr", "discreterng", "simul_binomial", "binomialrng",
+    "simul_poisson", "poissonrng",
+}
+
+
+def load_json(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def medians(path):
+    """Benchmark name -> median real time in ns."""
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    out = {}
+    for b in load_json(path)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            out[b["run_name"]] = b["cpu_time"] * scale[b["time_unit"]]
+    return out
+
+
+def instructions(raw, program):
+    """Case name -> instructions per call, from the callgrind dumps."""
+    out = {}
+    for path in glob.glob(os.path.join(raw, "callgrind", program + ".*")):
+        trigger, total = None, None
+        with open(path) as f:
+            for line in f:
+                if line.startswith("desc: Trigger: Client Request: "):
+                    trigger = line.split(": ", 3)[3].strip()
+                elif line.startswith("totals:") or line.startswith("summary:"):
+                    total = int(line.split()[1])
+        match = re.match(r"(.*) #(\d+)$", trigger or "")
+        if match and total is not None:
+            out[match.group(1)] = total / int(match.group(2))
+    return out
+
+
+class Program:
+    def __init__(self, raw, name):
+        self.name = name
+        self.rows = load_json(os.path.join(raw, name + ".list.json"))
+        calls = os.path.join(raw, name + ".calls.json")
+        self.calls = load_json(calls) if os.path.exists(calls) else {}
+        self.instructions = instructions(raw, name)
+        self.times = {}  # variant ("" or "reference", "openblas") -> medians
+        self.blas = {}  # variant -> the CBLAS library the run bound to
+        for path in glob.glob(os.path.join(raw, name + "*.time.json")):
+            tag = os.path.basename(path)[: -len(".time.json")]
+            if tag != name and not tag.startswith(name + "@"):
+                continue
+            variant = tag.split("@", 1)[1] if "@" in tag else ""
+            self.times[variant] = medians(path)
+            self.blas[variant] = load_json(path)["context"].get("blas", "")
+
+    def unit(self, variant, key):
+        return self.times[variant].get("unit(%s)/ours" % key)
+
+    def floor(self, variant, row):
+        """The floor of a row in ns, with its parts, or None."""
+        counts = self.calls.get(row["name"] + "/ours")
+        if counts is None:
+            return None, []
+        total, parts = 0.0, []
+        for symbol, per_call in counts.items():
+            if symbol in MATHS:
+                cost = self.unit(variant, symbol)
+            elif symbol in BLAS:
+                cost = self.unit(variant, "%s@%d" % (symbol, row["blas"]))
+            else:
+                continue
+            if cost is None:
+                return None, []
+            total += per_call * cost
+            parts.append("%s %s" % (number(per_call), symbol))
+        for kernel, steps in row["steps"].items():
+            cost = self.unit(variant, "step:" + kernel)
+            if cost is None:
+                return None, []
+            total += steps * cost / KERNEL_BATCH
+            parts.append("%s %s steps" % (number(steps), kernel))
+        return total, parts
+
+
+def number(x):
+    if x == 0:
+        return "0"
+    if abs(x) >= 100:
+        return "%.0f" % x
+    if abs(x) >= 10:
+        return "%.1f" % x
+    return "%.3g" % x
+
+
+def ns(t):
+    """A table cell: ns, or µs and ms where marked."""
+    if t is None:
+        return "—"
+    if t >= 1e6:
+        return "%.2f ms" % (t / 1e6)
+    if t >= 1e4:
+        return "%.1f µs" % (t / 1e3)
+    return "%.1f" % t if t < 100 else "%.0f" % t
+
+
+def timed(t):
+    """A time in running text, always with its unit."""
+    cell = ns(t)
+    return cell if cell == "—" or cell.endswith("s") else cell + " ns"
+
+
+def ratio(a, b):
+    if a is None or b is None or b <= 0:
+        return None
+    return a / b
+
+
+def fmt_ratio(r):
+    return "—" if r is None else "%.2f" % r
+
+
+def row_results(program, variant, row):
+    times = program.times[variant]
+    name = row["name"]
+    ours = times.get(name + "/ours")
+    floor, parts = program.floor(variant, row)
+    peers = {who: times.get(name + "/" + who) for who in SAME_SOURCE + NATIVE}
+    like = [(peers[w], w) for w in SAME_SOURCE if peers[w] is not None and w not in row["context"]]
+    best = min(like) if like else (None, None)
+    return {
+        "row": row, "ours": ours, "floor": floor, "parts": parts, "peers": peers,
+        "best": best, "to_floor": ratio(ours, floor), "to_best": ratio(ours, best[0]),
+        # callgrind runs with the reference BLAS only
+        "instructions": None if variant == "openblas" else program.instructions.get(name + "/ours"),
+        "rand": program.calls.get(name + "/ours", {}).get("rand"),
+        "best_rand": program.calls.get(name + "/" + str(best[1]), {}).get("rand"),
+    }
+
+
+def peer_cell(result, who):
+    t = result["peers"][who]
+    if t is not None:
+        return ns(t)
+    base = who.split(".")[0]
+    return "n/a" if base in result["row"]["lacks"] else "—"
+
+
+def table(results):
+    lines = [
+        "| Function | Arguments | ours | floor | ours/floor | GSL | `<random>` | Boost "
+        "| ours/best peer | GSL mt | `<random>` mt | Boost mt | instr/call | rand()/call |",
+        "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
+    ]
+    for r in results:
+        row = r["row"]
+        cells = [
+            "`%s`" % row["fn"], row["label"] or "", ns(r["ours"]), ns(r["floor"]),
+            fmt_ratio(r["to_floor"]),
+        ]
+        cells += [peer_cell(r, w) for w in SAME_SOURCE]
+        cells.append(fmt_ratio(r["to_best"]))
+        cells += [peer_cell(r, w) for w in NATIVE]
+        cells.append("—" if r["instructions"] is None else "%.0f" % r["instructions"])
+        cells.append("—" if r["rand"] is None else number(r["rand"]))
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def plot_series(plot, entries, path):
+    """entries: list of (variant label, program, variant, rows) on one plot."""
+    fig, ax = plt.subplots(figsize=(7, 4.2))
+    styles = {"ours": ("ours", "-", "o", "C0"), "floor": ("floor", ":", None, "k")}
+    for i, who in enumerate(SAME_SOURCE):
+        styles[who] = (PEER_TITLES[who].strip("`") + " on rand()",
+                       "-", "s", "C%d" % (i + 1))
+        styles[NATIVE[i]] = (styles[who][0].replace("on rand()", "mt19937"), "--", "x",
+                             "C%d" % (i + 1))
+    for label, program, variant, rows in entries:
+        rows = sorted(rows, key=lambda row: row["x"])
+        xs = [row["x"] for row in rows]
+        times = program.times[variant]
+        suffix = " (%s)" % label if label else ""
+        lines = {"ours": [times.get(row["name"] + "/ours") for row in rows],
+                 "floor": [program.floor(variant, row)[0] for row in rows]}
+        for who in SAME_SOURCE + NATIVE:
+            lines[who] = [times.get(row["name"] + "/" + who) for row in rows]
+        for who, ys in lines.items():
+            points = [(x, y) for x, y in zip(xs, ys) if y is not None and y > 0]
+            if not points:
+                continue
+            name, style, marker, colour = styles[who]
+            if label == "OpenBLAS":
+                style = "-." if who != "floor" else (0, (1, 3))
+            ax.plot([p[0] for p in points], [p[1] for p in points], linestyle=style,
+                    marker=marker, color=colour, label=name + suffix, linewidth=1.2, markersize=4)
+    ax.set_xscale("log")
+    ax.set_yscale("log")
+    ax.set_xlabel(plot)
+    ax.set_ylabel("ns per call")
+    ax.set_title(plot)
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend(fontsize=7, ncol=2)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def exported_functions():
+    """The functions include/variates.h declares, in its order."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates.h")
+    with open(header) as f:
+        return re.findall(r"^VARIATES_API\s+[\w ]+?\*?\s*(\w+)\(", f.read(), re.M)
+
+
+VALUE_FORMS = {
+    "uniformrng": "gen_random_number", "integerrng": "simul_discr_uniform",
+    "normalrng": "simul_std_normal", "mixnormalrng": "simul_mixture_normal",
+    "gammarng": "simul_gamma", "invgammarng": "simul_inv_gamma", "betarng": "simul_beta",
+    "gbetarng": "simul_gen_beta", "exponentialrng": "simul_exponential",
+    "stdcauchyrng": "simul_std_cauchy", "cauchyrng": "simul_cauchy",
+    "discreterng": "simul_discrete_distr", "binomialrng": "simul_binomial",
+    "poissonrng": "simul_poisson",
+}
+
+
+def noise(results):
+    """The largest relative difference in time between a value form and its
+    simul form with the same arguments: (percent, value, simul, label)."""
+    by_key = {(r["row"]["fn"], r["row"]["label"]): r for r in results if r["ours"]}
+    worst = None
+    for (fn, label), r in by_key.items():
+        other = by_key.get((VALUE_FORMS.get(fn), label))
+        if other is None:
+            continue
+        low, high = sorted([r["ours"], other["ours"]])
+        percent = 100.0 * (high / low - 1.0)
+        if worst is None or percent > worst[0]:
+            worst = (percent, fn, other["row"]["fn"], label or "no arguments")
+    return worst
+
+
+def slug(text):
+    return re.sub(r"[^a-z0-9]+", "-", text.lower()).strip("-")
+
+
+def main():
+    raw, docs = sys.argv[1], sys.argv[2]
+    programs = [Program(raw, os.path.basename(p)[: -len(".list.json")])
+                for p in sorted(glob.glob(os.path.join(raw, "suite_*.list.json")))]
+    images = os.path.join(docs, "performance")
+    os.makedirs(images, exist_ok=True)
+    for old in glob.glob(os.path.join(images, "*.png")):
+        os.remove(old)
+
+    sections, all_results, units, plots, context = [], [], [], {}, []
+    for program in programs:
+        for variant in sorted(program.times):
+            results = []
+            for row in program.rows:
+                if row["fn"] == "unit":
+                    units.append((program.name, variant, row,
+                                  program.times[variant].get(row["name"] + "/ours"),
+                                  program.instructions.get(row["name"] + "/ours")))
+                    continue
+                if "ours" not in row["impls"]:
+                    continue
+                results.append(row_results(program, variant, row))
+                for who, why in row["context"].items():
+                    context.append((row, who, why, program.times[variant].get(row["name"] + "/" + who),
+                                    program.times[variant].get(row["name"] + "/ours")))
+                if row["plot"]:
+                    title = {"reference": "reference BLAS", "openblas": "OpenBLAS"}.get(variant, "")
+                    plots.setdefault(row["plot"], {}).setdefault((title, variant), (program, []))[1].append(row)
+            heading = program.name.replace("suite_", "")
+            if variant:
+                heading += " (%s: `%s`)" % ({"reference": "reference BLAS and LAPACK",
+                                            "openblas": "OpenBLAS, one thread"}[variant],
+                                           program.blas[variant])
+            sections.append((heading, results))
+            if variant in ("", "reference"):
+                all_results += results
+
+    plot_files = []
+    for plot, variants in plots.items():
+        entries = [(label, program, variant, rows) for (label, variant), (program, rows) in variants.items()]
+        name = slug(plot) + ".png"
+        plot_series(plot, entries, os.path.join(images, name))
+        plot_files.append((plot, name))
+
+    with open(os.path.join(raw, "machine.txt")) as f:
+        machine = f.read().strip()
+    out = render(machine, sections, all_results, units, plot_files, context)
+    with open(os.path.join(docs, "performance.md"), "w") as f:
+        f.write(out)
+
+
+def render(machine, sections, all_results, units, plot_files, context):
+    uni = [r for r in all_results if r["row"]["fn"] in UNIVARIATE and r["to_floor"] is not None]
+    within = [r for r in uni if r["to_floor"] <= TARGET]
+    compared = [r for r in all_results if r["to_best"] is not None]
+    faster = [r for r in compared if r["to_best"] < 1.0]
+    normal = [r for r in all_results if r["row"]["fn"] in ("simul_std_normal", "normalrng")]
+
+    md = []
+    md.append("# Performance\n\n")
+    md.append("Generated by `bash scripts/bench.sh` from the suite in `bench/suite`; "
+              "do not edit by hand. Every figure below is from the one run described here.\n\n")
+    md.append("## Machine and command\n\n")
+    md.append("```\n" + machine + "\n```\n\n")
+    md.append(HOW)
+    declared = exported_functions()
+    measured = {r["row"]["fn"] for r in all_results}
+    missing = [fn for fn in declared if fn not in measured]
+    md.append("## Coverage\n\n%d of the %d exported functions are measured%s.\n\n"
+              % (len(declared) - len(missing), len(declared),
+                 "" if not missing else "; not measured: " + ", ".join("`%s`" % f for f in missing)))
+    md.append("## Targets\n\n")
+    md.append("- Univariate generators within %.2f× their floor: %d of %d cases.\n"
+              % (TARGET, len(within), len(uni)))
+    md.append("- Faster than the fastest like-for-like peer on the same `rand()` source: %d of %d "
+              "cases that have one.\n" % (len(faster), len(compared)))
+    for r in normal:
+        md.append("- `%s`: %s against a floor of %s (%s), %s× the floor.\n"
+                  % (r["row"]["fn"], timed(r["ours"]), timed(r["floor"]), ", ".join(r["parts"]),
+                     fmt_ratio(r["to_floor"])))
+    misses = [r for r in uni if r["to_floor"] > TARGET]
+    if misses:
+        md.append("\nUnivariate cases above %.2f× their floor:\n\n"
+                  "| Function | Arguments | ours | floor | ours/floor | the floor per call | "
+                  "instr/call |\n|---|---|---:|---:|---:|---|---:|\n" % TARGET)
+        for r in sorted(misses, key=lambda r: -r["to_floor"]):
+            md.append("| `%s` | %s | %s | %s | %s | %s | %s |\n"
+                      % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]), ns(r["floor"]),
+                         fmt_ratio(r["to_floor"]), ", ".join(r["parts"]),
+                         "—" if r["instructions"] is None else "%.0f" % r["instructions"]))
+    slower = [r for r in compared if r["to_best"] >= 1.0]
+    if slower:
+        md.append("\nCases where a peer on the same source is as fast or faster:\n\n"
+                  "| Function | Arguments | ours | `rand()`/call | peer | peer's time | "
+                  "peer's `rand()`/call | ours/peer |\n|---|---|---:|---:|---|---:|---:|---:|\n")
+        for r in sorted(slower, key=lambda r: -r["to_best"]):
+            md.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |\n"
+                      % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]),
+                         "—" if r["rand"] is None else number(r["rand"]),
+                         PEER_TITLES[r["best"][1]], ns(r["best"][0]),
+                         "—" if r["best_rand"] is None else number(r["best_rand"]),
+                         fmt_ratio(r["to_best"])))
+    md.append("\n" + NOTES)
+    plain = sorted(t for p, v, row, t, i in units if row["label"] == "rand" and t)
+    exposed = sorted(t for p, v, row, t, i in units if row["label"] == "rand+branch" and t)
+    if plain and exposed:
+        md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
+                  "programs), and %s when a branch depends on its value.\n"
+                  % (timed(plain[len(plain) // 2]), timed(exposed[len(exposed) // 2])))
+    spread = noise(all_results)
+    if spread:
+        md.append("\nThe machine is shared, and its load moves single figures: a value form "
+                  "and its simul form run the same instructions (within a few), yet their "
+                  "times differ by up to %.0f%% in this run (`%s` against `%s`, %s). Read "
+                  "ratios near the targets with that in mind; the instruction counts do not "
+                  "move.\n" % spread)
+    md.append("\n## Results\n\n")
+    md.append(COLUMNS)
+    for heading, results in sections:
+        if results:
+            md.append("### %s\n\n%s\n\n" % (heading, table(results)))
+    md.append("### Peers without the distribution\n\n")
+    seen = set()
+    for r in all_results:
+        for who, why in r["row"]["lacks"].items():
+            key = (r["row"]["fn"], who, why)
+            if key not in seen:
+                seen.add(key)
+                md.append("- `%s`, %s: %s\n" % (r["row"]["fn"], PEER_TITLES[who], why))
+    if context:
+        md.append("\n### Context: other methods and kept tables\n\n"
+                  "| Function | Arguments | who | what | ns | ours ns |\n|---|---|---|---|---:|---:|\n")
+        for row, who, why, t, ours in context:
+            md.append("| `%s` | %s | %s | %s | %s | %s |\n" % (row["fn"], row["label"], who, why, ns(t), ns(ours)))
+    md.append("\n## Growth\n\nCost per call against the size, both axes logarithmic (a "
+              "slope of 1 is linear growth). Solid: on `rand()`; dashed: the peer's own engine; "
+              "dotted: the floor; for the matrices, dash-dotted: with OpenBLAS.\n")
+    for plot, name in plot_files:
+        md.append("\n### %s\n\n![%s](performance/%s)\n" % (plot, plot, name))
+    md.append("\n## Unit costs\n\nMeasured in each program of the run; the floor of a row "
+              "uses the units of its own program. Here the median over the programs and the "
+              "range; kernel steps per step (a batch of %d is timed).\n\n"
+              "| Unit | BLAS | ns, median | ns, range | instructions |\n"
+              "|---|---|---:|---:|---:|\n" % KERNEL_BATCH)
+    grouped = {}
+    for program, variant, row, t, instr in units:
+        per = KERNEL_BATCH if row["label"].startswith("step:") else 1
+        blas = variant if row["label"].split("@")[0] in BLAS else ""
+        entry = grouped.setdefault((row["label"], blas), ([], []))
+        if t is not None:
+            entry[0].append(t / per)
+        if instr is not None and blas != "openblas":  # callgrind runs the reference BLAS
+            entry[1].append(instr / per)
+    for (label, variant), (times, counts) in grouped.items():
+        times.sort()
+        md.append("| %s | %s | %s | %s | %s |\n" % (
+            label, {"reference": "reference", "openblas": "OpenBLAS"}.get(variant, ""),
+            "%.2f" % times[len(times) // 2] if times else "—",
+            "%.2f–%.2f" % (times[0], times[-1]) if times else "—",
+            "%.0f" % sorted(counts)[len(counts) // 2] if counts else "—"))
+    return "".join(md)
+
+
+HOW = """## How the figures are made
+
+
+- **ours**: the median over repetitions of Google Benchmark's CPU time per
+  call of the exported function (time spent descheduled on a shared machine
+  does not count), called from the suite program through the shared library
+  as a host would call it.
+- **Peers on the same source** (GSL, libstdc++ `<random>`, Boost.Random): the
+  same distribution drawn from `rand()` exactly as the library draws it: GSL
+  through a `gsl_rng_type` whose `get_double` is `rand()` × 2^-31, drawn again
+  on 0; `<random>` and Boost through a uniform random bit generator that
+  returns `rand()` (31 bits a call; `<random>` takes two calls per canonical
+  double, Boost one). A distribution with a set-up (gamma, beta, chi-squared,
+  binomial, Poisson, the discrete draw) is made afresh on every call, as a
+  caller whose parameters change between calls makes it: the library takes
+  its parameters per call and keeps nothing. The same peer with the object
+  made once and kept is listed under *Context*. The others (uniforms,
+  normals, exponential, Cauchy, direction) are kept, which costs them
+  nothing and lets `<random>`'s normal keep its second variate. **mt**: the
+  same peer on its own Mersenne Twister, for context.
+- **floor**: what the method cannot avoid, built from unit costs measured in
+  the same run: the expected number of `rand()` calls times the cost of one
+  `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,
+  `floor`) each times its cost, the CBLAS and LAPACK calls at the row's size,
+  and the steps of the arithmetic the method fixes (the binomial and Poisson
+  recurrences, the scan of the discrete draw, the skip loop of the ordered
+  sample, the exchanges of the shuffle, products and divisions of the vector
+  generators) times the cost of one step. The call counts are measured, not
+  assumed: a counting build of each suite program links the library's units
+  compiled with `-fno-builtin` and counts every call of those routines per
+  case. Step counts are the method's expectations.
+- **instr/call**: instructions per call of ours under callgrind (client
+  requests around each case), a figure that does not depend on the load of
+  the machine.
+"""
+
+COLUMNS = """Times in ns per call unless marked. `n/a`: the peer has no such
+distribution (see the list below); `—`: not measured. *ours/floor* and
+*ours/best peer* are ratios of medians; the best peer is the fastest
+like-for-like peer on `rand()`.
+
+"""
+
+NOTES = """### Why the targets are missed
+
+The floor adds up unit costs measured back to back, where the processor
+overlaps one call with the next. A generator cannot be overlapped that
+way. glibc's `rand()` takes a lock with an atomic instruction, which waits
+for the loads and stores before it, so the arithmetic that turns one
+`rand()` value into a variate and stores it delays the next `rand()`: its
+latency adds to the cost instead of hiding under it. And every rejection
+test, scan and recurrence exit is a branch on a random value, which no
+predictor learns: the polar method rejects one try in five, the discrete
+draw, binomial and Poisson leave their loops at a random step. The line
+below the next paragraph gives one `rand()` back to back and with a branch
+on its value, measured in this run: the difference alone is most of the gap
+between our normal and its floor. Both costs belong to the methods, whose
+draws and operation order are fixed; the instruction counts (instr/call,
+against about 60 for one `rand()`, see the unit costs) show how little else
+runs. The uniform source is inlined into every generator and tests the
+`rand()` value for 0 before scaling it, calls out of the library go through
+the GOT without a PLT stub (`-fno-plt`), calls between the units are direct
+(`-Bsymbolic-functions`, `-fno-semantic-interposition`, link-time
+optimisation), the shuffle and the discrete uniform floor their non-negative
+products by truncation rather than a `floor()` call, and the multivariate
+normal forms four rows of T z at a time (each row still summed in column
+order). None of this changes a result or a draw: the exact tests pass
+unchanged.
+
+The peers that are faster on the same source do less work than the
+methods fix: they draw fewer `rand()` values (libstdc++'s `std::shuffle` and
+`std::sample` take two indices from one 31-bit value; Boost's ziggurat normal
+and exponential need no logarithm), or use a method whose cost does not grow
+with the parameter where ours is fixed to one that does (the binomial's
+sequential inversion and the Poisson's multiplication against BTRD, BTPE and
+PTRD; the chi-squared's k squared normals against one gamma variate; Boost's
+special cases of the direction in 2 and 3 dimensions), or replace a double
+product and its floor by an integer multiply (`std::uniform_int_distribution`).
+The columns *rand()/call* show the draws on each side.
+"""
+
+
+if __name__ == "__main__":
+    main()
