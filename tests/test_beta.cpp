@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BetaFromGammas,
                                          BetaShapes{"BothLarge", 2.0, 5.5},
                                          BetaShapes{"OneAndSmall", 1.0, 0.5},
                                          BetaShapes{"LargeAndSmall", 3.0, 0.2}),
-                         [](const testing::TestParamInfo<BetaShapes> &info) { return info.param.name; });
+                         CaseName());
 
 class Beta : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "case_name.h"
 #include "draw_kinds.h"
 #include "scripted_rand.h"
 #include "variates.h"
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"CertainSuccessGivesN", 7, 1.0, 1, 7},
         ScriptedCase{"ProbabilityAboveOneGivesN", 7, 1.5, 1, 7},
         ScriptedCase{"InfiniteProbabilityGivesN", INT_MAX, INFINITY, 1, INT_MAX}),
-    [](const testing::TestParamInfo<ScriptedCase> &info) { return info.param.name; });
+    CaseName());
 
 struct InversionCase {
     const char *name;
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InversionCase{"HighProbability", 40, 0.9},
                     InversionCase{"ManyRareTrials", 100000, 0.0002},
                     InversionCase{"NearlyCertain", 20, 0.97}),
-    [](const testing::TestParamInfo<InversionCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(BinomialInsideTheLimit, RoundingShortfallAtLargeNIsSpreadOverTheCounts)
 {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MendedCase{"NearOneBelowMeanThirty", 2000, 0.9851, Draws::kOne},
                     MendedCase{"NearOneManyTrials", 100000, 0.999, Draws::kTwoPerTrial},
                     MendedCase{"LargestNBelowOne", INT_MAX, 0x1.fffffffffffffp-1, Draws::kOne}),
-    [](const testing::TestParamInfo<MendedCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(Binomial, ValueFormMatchesSimulFormOnEveryMethod)
 {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiscreteCase{"NaNSumStopsWhereItArose", {0.2, kNaN, 0.3, 0.5}, kThreeQuarters, 2},
         DiscreteCase{"NegativeEntryIsPassed", {-0.5, 0.75, 0.75}, 1, 2},
         DiscreteCase{"InfiniteSumStops", {0.1, INFINITY, 0.3}, INT_MAX, 2}),
-    [](const testing::TestParamInfo<DiscreteCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(DiscreteDistribution, OneOrFewerCategoriesGiveOneAfterOneUniform)
 {

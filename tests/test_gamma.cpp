@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidGammaCase{"NaNRate", 1.0, kNaN},
                     InvalidGammaCase{"NegativeNaNShape", -kNaN, 3.0},
                     InvalidGammaCase{"BothInvalid", -1.0, 0.0}),
-    [](const testing::TestParamInfo<InvalidGammaCase> &info) { return info.param.name; });
+    CaseName());
 
 class GammaByShape : public testing::TestWithParam<double> {};
 
@@ -306,4 +307,4 @@ INSTANTIATE_TEST_SUITE_P(
         ValueFormCase{"Exponential", simul_of<simul_exponential, 0.25>, value_of<exponentialrng, 0.25>},
         ValueFormCase{"StandardCauchy", simul_of<simul_std_cauchy>, value_of<stdcauchyrng>},
         ValueFormCase{"Cauchy", simul_of<simul_cauchy, 2.0, 0.5>, value_of<cauchyrng, 2.0, 0.5>}),
-    [](const testing::TestParamInfo<ValueFormCase> &info) { return info.param.name; });
+    CaseName());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -52,11 +53,6 @@ TEST_P(ScriptedSample, TakesTheIndicesTheUniformsSelect)
     EXPECT_EQ(sample(c.sampler, c.N, c.n, c.n), c.expected);
 }
 
-std::string case_name(const testing::TestParamInfo<ScriptedCase> &info)
-{
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Ordered, ScriptedSample,
     testing::Values(
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 7/14 = 1/2 would take index 7; multiplying before dividing
         // rounds quot above 1/2 at the sixth skip and takes index 8.
         ScriptedCase{"MultipliesBeforeDividing", kOrdered, 14, 1, {rand_for(0.5)}, {8}}),
-    case_name);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Reservoir, ScriptedSample,
@@ -91,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"SlotJustInside", kReservoir, 4, 2,
                      {rand_for(0.75), rand_for(0.5) - 1}, {1, 4}},
         ScriptedCase{"WholePopulationDrawsNothing", kReservoir, 5, 5, {}, {1, 2, 3, 4, 5}}),
-    case_name);
+    CaseName());
 
 TEST(OrderedSample, IsStrictlyIncreasingWithinThePopulation)
 {
@@ -217,4 +213,4 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1, "ERROR::quab::orswrrng"},
         MisuseCase{"Reservoir", kReservoir, 3, 4, "ERROR::ReservoirSampling"},
         MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0, "ERROR::ReservoirSampling"}),
-    [](const testing::TestParamInfo<MisuseCase> &info) { return info.param.name; });
+    CaseName());

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -118,9 +119,7 @@ TEST_P(LatinHypercubeBoth, EveryStratumOnceInEveryDimension)
 
 INSTANTIATE_TEST_SUITE_P(Generators, LatinHypercubeBoth,
                          testing::Values(kOneDimensionAtATime, kAllPermutationsFirst),
-                         [](const testing::TestParamInfo<Generator> &info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 struct EmptyCase {
     const char *name;

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"JustBelowHalf", (1 << 30) - 1, false},
                     PairCase{"Half", 1 << 30, true},
                     PairCase{"Largest", INT_MAX, true}),
-    [](const testing::TestParamInfo<PairCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(Permutation, SwapsEachPositionWithOneAtOrAfterIt)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "draw_kinds.h"
 #include "scripted_rand.h"
 #include "variates.h"
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"SaturatingMean", 0x1p32, {INT_MAX}, INT_MAX},
         ScriptedCase{"HugeMean", DBL_MAX, {1}, INT_MAX},
         ScriptedCase{"InfiniteMean", INFINITY, {1}, INT_MAX}),
-    [](const testing::TestParamInfo<ScriptedCase> &info) { return info.param.name; });
+    CaseName());
 
 struct DrawCase {
     const char *name;
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"RejectionSaturatingHalfTheTime", 2147483647.0, Draws::kTwoPerTrial},
         DrawCase{"RejectionBelowSaturatingMean", std::nextafter(0x1p32, 0.0), Draws::kTwoPerTrial},
         DrawCase{"Saturated", 1e12, Draws::kOne}),
-    [](const testing::TestParamInfo<DrawCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(Poisson, ValueFormMatchesSimulFormOnEveryMethod)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -45,13 +46,6 @@ double exponential_try(double lo, double u)
 double uniform_try(double lo, double hi, double u)
 {
     return (hi - lo) * u + lo;
-}
-
-// Every case table below has a name, used for the test's name and printout.
-template <typename Case>
-std::string case_name(const testing::TestParamInfo<Case> &info)
-{
-    return info.param.name;
 }
 
 }  // namespace
@@ -163,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedCase{"PointAboveTheMean", 3.0, 2.0, 4.2, 4.2, ((4.2 - 3.0) / 2.0) * 2.0 + 3.0},
         PinnedCase{"PointBelowTheMean", 3.0, 2.0, 1.5, 1.5, ((1.5 - 3.0) / 2.0) * 2.0 + 3.0},
         PinnedCase{"PointFarOut", 0.0, 1.0, 60.0, 60.0, 60.0}),
-    case_name<PinnedCase>);
+    CaseName());
 
 // ---- The mirror identity ----
 
@@ -205,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TruncatedNormalMirror,
                                          Interval{"FarTailBand", 50.0, 51.0},
                                          Interval{"FarTailOneSided", 1000.0, kInf},
                                          Interval{"Point", 60.0, 60.0}),
-                         case_name<Interval>);
+                         CaseName());
 
 // ---- Every result lies in [lower, upper], promptly ----
 
@@ -246,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Interval{"FarTailBelow", 3.0 - 2.0 * 51.0, 3.0 - 2.0 * 50.0},
                     Interval{"FarTailOneSided", 3.0 + 2.0 * 1000.0, kInf},
                     Interval{"FarTailOneSidedBelow", -kInf, 3.0 - 2.0 * 1000.0}),
-    case_name<Interval>);
+    CaseName());
 
 // A mean and sd near the top of the double range: z lies in [lo, hi], but
 // z * sd overflows on the way back. The bound it passed is returned.
@@ -297,4 +291,4 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedCase{"NaNUpper", 0.0, 1.0, -1.0, NAN, NAN},
         PinnedCase{"PointAtPlusInfinity", 0.0, 1.0, kInf, kInf, NAN},
         PinnedCase{"PointAtMinusInfinity", 0.0, 1.0, -kInf, -kInf, NAN}),
-    case_name<PinnedCase>);
+    CaseName());

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "case_name.h"
 #include "scripted_rand.h"
 #include "variates.h"
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiscreteUniformCase{"FullIntRangeAtSmallest", INT_MIN, INT_MAX, 1, INT_MIN + 2},
         DiscreteUniformCase{"FullIntRangeAtLargest", INT_MIN, INT_MAX, INT_MAX, INT_MAX - 1},
         DiscreteUniformCase{"ReversedFullRange", INT_MAX, INT_MIN, 1 << 30, 0}),
-    [](const testing::TestParamInfo<DiscreteUniformCase> &info) { return info.param.name; });
+    CaseName());
 
 TEST(DiscreteUniform, ConsumesOneUniformEvenForASingleValue)
 {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
 #include "goodness_of_fit.h"
 #include "variates.h"
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BinomialCase{"MirroredInversionBelowMeanThirty", 2000, 0.9851, 200000},
         BinomialCase{"BtpeMirroredManyTrials", 100000, 0.999, 200000},
         BinomialCase{"MirroredInversionNearlyCertain", 10000, 0.9995, 100000}),
-    [](const testing::TestParamInfo<BinomialCase> &info) { return info.param.name; });
+    CaseName());
 
 class FitPoisson : public testing::TestWithParam<PoissonCase> {};
 
@@ -145,4 +146,4 @@ INSTANTIATE_TEST_SUITE_P(
                     PoissonCase{"PtrsMillion", 1e6, 200000},
                     PoissonCase{"PtrsBillion", 1e9, 200000},
                     PoissonCase{"PtrsSaturatingHalfTheTime", 2147483647.0, 200000}),
-    [](const testing::TestParamInfo<PoissonCase> &info) { return info.param.name; });
+    CaseName());

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 
+#include "case_name.h"
 #include "goodness_of_fit.h"
 #include "variates.h"
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                 cdf_of(boost::math::cauchy_distribution<double>(0.0, 1.0))},
         FitCase{"Cauchy", 117, [] { return cauchyrng(-2.0, 0.5); },
                 cdf_of(boost::math::cauchy_distribution<double>(-2.0, 0.5))}),
-    [](const testing::TestParamInfo<FitCase> &info) { return info.param.name; });
+    CaseName());
 
 // With shape 1e-3 about half the variates lie below 2^-1075, half the
 // smallest subnormal, and round to exactly 0; the rest must still follow the
