@@ -62,6 +62,44 @@ INSTANTIATE_TEST_SUITE_P(
         DiscreteCase{"InfiniteSumStops", {0.1, INFINITY, 0.3}, INT_MAX, 2}),
     CaseName());
 
+// The scan as the method states it: move on while u >= the running sum.
+int plain_scan(const std::vector<double> &probs, double u)
+{
+    const int K = static_cast<int>(probs.size());
+    int category = 1;
+    double running_sum = probs[0];
+    while (category < K && u >= running_sum) {
+        ++category;
+        if (category < K)
+            running_sum += probs[category - 1];
+    }
+    return category;
+}
+
+// Short and long vectors are scanned differently; both must pick what the
+// plain scan picks, ties, zeros of either sign, negative, infinite and NaN
+// entries included, for every uniform that lands on or next to a sum.
+TEST(DiscreteDistribution, EveryLengthMatchesThePlainScan)
+{
+    const std::vector<double> entries = {0.125, 0.0, -0.0, 0.0625, -0.125, 0.25, 0.03125,
+                                         0.5,   0.0625, kNaN, 0.125, INFINITY, 0.25};
+    for (int K = 2; K <= 24; ++K) {
+        for (std::size_t shift = 0; shift < entries.size(); ++shift) {
+            std::vector<double> probs(K);
+            for (int i = 0; i < K; ++i)
+                probs[i] = entries[(shift + i) % entries.size()];
+            // The running sums are multiples of 1/32: u = m/32 ties with them.
+            for (int m = 1; m < 32; ++m) {
+                for (int value : {(m << 26) - 1, m << 26, (m << 26) + 1}) {
+                    RandScript script{value};
+                    EXPECT_EQ(discreterng(probs.data(), K), plain_scan(probs, scripted::uniform_of(value)))
+                        << "K = " << K << ", shift = " << shift << ", rand() = " << value;
+                }
+            }
+        }
+    }
+}
+
 TEST(DiscreteDistribution, OneOrFewerCategoriesGiveOneAfterOneUniform)
 {
     for (int K : {1, 0, -5, INT_MIN}) {
