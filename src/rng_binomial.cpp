@@ -20,6 +20,12 @@ namespace {
 // probabilities it starts from are subnormal or zero.
 constexpr double kSmallestNormal = 0x1p-1022;
 
+// Past this n * p the probability of 0 is surely not a normal double:
+// log(1 - p) <= -p, and rounding 1 - p moves n * p by less than 1e-9, so
+// (1 - p)^n < exp(-719), far below 2^-1022. The pow() that would say so is
+// spared.
+constexpr double kSurelyBeyondInversion = 720.0;
+
 // BTPE serves n * min(p, 1 - p) from here up.
 constexpr double kBtpeSmallestMean = 30.0;
 
@@ -195,6 +201,10 @@ void simul_binomial(int *out, int n, double p)
         return;
     }
     const double q = 1.0 - p;
+    if (static_cast<double>(n) * p > kSurelyBeyondInversion) {
+        *out = binomial_beyond_inversion(n, p, q);
+        return;
+    }
     const double probability_of_zero = std::pow(q, static_cast<double>(n));
     if (probability_of_zero >= kSmallestNormal)
         *out = binomial_by_inversion(n, p, q, probability_of_zero);
