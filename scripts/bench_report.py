@@ -96,7 +96,10 @@ class Program:
         counts = self.calls.get(row["name"] + "/ours")
         if counts is None:
             return None, []
-        total, parts = 0.0, []
+        call = self.unit(variant, "call")
+        if call is None:
+            return None, []
+        total, parts = call, ["1 call"]
         for symbol, per_call in counts.items():
             if symbol in MATHS:
                 cost = self.unit(variant, symbol)
@@ -384,9 +387,12 @@ def render(machine, sections, all_results, units, plot_files, context):
     plain = sorted(t for p, v, row, t, i in units if row["label"] == "rand" and t)
     exposed = sorted(t for p, v, row, t, i in units if row["label"] == "rand+branch" and t)
     if plain and exposed:
+        back_to_back, branched = plain[len(plain) // 2], exposed[len(exposed) // 2]
         md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
-                  "programs), and %s when a branch depends on its value.\n"
-                  % (timed(plain[len(plain) // 2]), timed(exposed[len(exposed) // 2])))
+                  "programs), and %s when a branch taken half the time depends on its "
+                  "value: one mispredicted branch on a random value costs about %s.\n"
+                  % (timed(back_to_back), timed(branched),
+                     timed(2.0 * (branched - back_to_back))))
     spread = noise(all_results)
     if spread:
         md.append("\nThe machine is shared, and its load moves single figures: a value form "
@@ -462,8 +468,9 @@ HOW = """## How the figures are made
   nothing and lets `<random>`'s normal keep its second variate. **mt**: the
   same peer on its own Mersenne Twister, for context.
 - **floor**: what the method cannot avoid, built from unit costs measured in
-  the same run: the expected number of `rand()` calls times the cost of one
-  `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,
+  the same run: one call of a generator that does nothing (in a shared
+  library of its own, called as the host calls ours), plus the expected
+  number of `rand()` calls times the cost of one `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,
   `floor`) each times its cost, the CBLAS and LAPACK calls at the row's size,
   and the steps of the arithmetic the method fixes (the binomial and Poisson
   recurrences, the scan of the discrete draw, the skip loop of the ordered
@@ -487,28 +494,35 @@ like-for-like peer on `rand()`.
 NOTES = """### Why the targets are missed
 
 The floor adds up unit costs measured back to back, where the processor
-overlaps one call with the next. A generator cannot be overlapped that
-way. glibc's `rand()` takes a lock with an atomic instruction, which waits
-for the loads and stores before it, so the arithmetic that turns one
-`rand()` value into a variate and stores it delays the next `rand()`: its
-latency adds to the cost instead of hiding under it. And every rejection
-test, scan and recurrence exit is a branch on a random value, which no
-predictor learns: the polar method rejects one try in five, the discrete
-draw, binomial and Poisson leave their loops at a random step. The line
-below the next paragraph gives one `rand()` back to back and with a branch
-on its value, measured in this run: the difference alone is most of the gap
-between our normal and its floor. Both costs belong to the methods, whose
-draws and operation order are fixed; the instruction counts (instr/call,
-against about 60 for one `rand()`, see the unit costs) show how little else
-runs. The uniform source is inlined into every generator and tests the
-`rand()` value for 0 before scaling it, calls out of the library go through
-the GOT without a PLT stub (`-fno-plt`), calls between the units are direct
+overlaps one call with the next and predicts every branch. What no
+generator can avoid and the floor leaves out is the branch on a random
+value: every rejection test and every exit from a scan or a recurrence
+goes a way that no predictor learns. The polar method's test rejects one
+try in five, the gamma, beta and truncated-normal methods reject at their
+own rates, and the discrete draw, the binomial and the Poisson leave their
+loops at a random step. Each time the guess is wrong the processor throws
+away the work it began past the branch, the next `rand()` included; the
+line below the next paragraph gives that cost as measured in this run, and
+a few of them per call are most of the gap between a generator and its
+floor. The branches belong to the methods, whose draws and operation order
+are fixed; the instruction counts (instr/call, against about 60 for one
+`rand()`, see the unit costs) show how little else runs.
+
+What could be taken out without changing a result or a draw has been: the
+uniform source is inlined into every generator and tests the `rand()` value
+for 0 before scaling it; calls out of the library go through the GOT
+without a PLT stub (`-fno-plt`); calls between the units are direct
 (`-Bsymbolic-functions`, `-fno-semantic-interposition`, link-time
-optimisation), the shuffle and the discrete uniform floor their non-negative
-products by truncation rather than a `floor()` call, and the multivariate
-normal forms four rows of T z at a time (each row still summed in column
-order). None of this changes a result or a draw: the exact tests pass
-unchanged.
+optimisation); the shuffle and the discrete uniform floor their
+non-negative products by truncation rather than a `floor()` call; the
+discrete draw forms and compares every running sum of a vector of up to
+nine entries with no branch on the uniform (and so the mixtures of
+normals, which choose their component with it); the binomial spares the
+`pow()` whose result cannot start inversion from 0 once n p > 720; and the
+multivariate normal forms four rows of T z at a time (each row still summed
+in column order). A test compares fixed-seed streams of every generator
+that needs no BLAS, bit for bit and draw for draw, with the library before
+these changes.
 
 The peers that are faster on the same source do less work than the
 methods fix: they draw fewer `rand()` values (libstdc++'s `std::shuffle` and

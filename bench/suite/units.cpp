@@ -12,6 +12,7 @@
 #include "harness.h"
 
 extern "C" void dpotrf_(const char *uplo, const int *n, double *a, const int *lda, int *info);
+extern "C" void suite_return_at_once(double *out);
 
 namespace suite {
 namespace {
@@ -155,6 +156,15 @@ void define_kernel_units()
 
 void define_units()
 {
+    // One call of a generator, as the host makes it: into a shared library,
+    // through the PLT, a result stored through the pointer.
+    Row("unit", "call").run(kOurs, [] {
+        return [] {
+            double x;
+            suite_return_at_once(&x);
+            return x;
+        };
+    });
     Row("unit", "rand").run(kOurs, [] { return [] { return std::rand(); }; });
     // Not a part of any floor: rand() whose value decides a branch, as in
     // every rejection test and scan, which exposes its latency.
