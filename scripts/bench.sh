@@ -14,8 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-repetitions=7
-min_time=0.03
+repetitions=21
+min_time=0.01
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then

@@ -332,6 +332,16 @@ def main():
         f.write(out)
 
 
+def rand_costs(units):
+    """One rand() back to back, and with a branch taken half the time on its
+    value (medians over the programs); None when not measured."""
+    plain = sorted(t for p, v, row, t, i in units if row["label"] == "rand" and t)
+    exposed = sorted(t for p, v, row, t, i in units if row["label"] == "rand+branch" and t)
+    if not plain or not exposed:
+        return None
+    return plain[len(plain) // 2], exposed[len(exposed) // 2]
+
+
 def render(machine, sections, all_results, units, plot_files, context):
     uni = [r for r in all_results if r["row"]["fn"] in UNIVARIATE and r["to_floor"] is not None]
     within = [r for r in uni if r["to_floor"] <= TARGET]
@@ -361,16 +371,23 @@ def render(machine, sections, all_results, units, plot_files, context):
         md.append("- `%s`: %s against a floor of %s (%s), %s× the floor.\n"
                   % (r["row"]["fn"], timed(r["ours"]), timed(r["floor"]), ", ".join(r["parts"]),
                      fmt_ratio(r["to_floor"])))
+    costs = rand_costs(units)
+    mispredict = 2.0 * (costs[1] - costs[0]) if costs else None
     misses = [r for r in uni if r["to_floor"] > TARGET]
     if misses:
-        md.append("\nUnivariate cases above %.2f× their floor:\n\n"
+        md.append("\nUnivariate cases above %.2f× their floor (*gap in mispredicts*: ours − "
+                  "floor over the cost of one mispredicted branch on a random value, "
+                  "measured in this run; see below):\n\n"
                   "| Function | Arguments | ours | floor | ours/floor | the floor per call | "
-                  "instr/call |\n|---|---|---:|---:|---:|---|---:|\n" % TARGET)
+                  "instr/call | gap in mispredicts |\n|---|---|---:|---:|---:|---|---:|---:|\n"
+                  % TARGET)
         for r in sorted(misses, key=lambda r: -r["to_floor"]):
-            md.append("| `%s` | %s | %s | %s | %s | %s | %s |\n"
+            md.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |\n"
                       % (r["row"]["fn"], r["row"]["label"], ns(r["ours"]), ns(r["floor"]),
                          fmt_ratio(r["to_floor"]), ", ".join(r["parts"]),
-                         "—" if r["instructions"] is None else "%.0f" % r["instructions"]))
+                         "—" if r["instructions"] is None else "%.0f" % r["instructions"],
+                         "—" if not mispredict
+                         else "%.1f" % ((r["ours"] - r["floor"]) / mispredict)))
     slower = [r for r in compared if r["to_best"] >= 1.0]
     if slower:
         md.append("\nCases where a peer on the same source is as fast or faster:\n\n"
@@ -384,10 +401,8 @@ def render(machine, sections, all_results, units, plot_files, context):
                          "—" if r["best_rand"] is None else number(r["best_rand"]),
                          fmt_ratio(r["to_best"])))
     md.append("\n" + NOTES)
-    plain = sorted(t for p, v, row, t, i in units if row["label"] == "rand" and t)
-    exposed = sorted(t for p, v, row, t, i in units if row["label"] == "rand+branch" and t)
-    if plain and exposed:
-        back_to_back, branched = plain[len(plain) // 2], exposed[len(exposed) // 2]
+    if costs:
+        back_to_back, branched = costs
         md.append("\nIn this run one `rand()` cost %s back to back (the median over the "
                   "programs), and %s when a branch taken half the time depends on its "
                   "value: one mispredicted branch on a random value costs about %s.\n"
@@ -507,6 +522,17 @@ a few of them per call are most of the gap between a generator and its
 floor. The branches belong to the methods, whose draws and operation order
 are fixed; the instruction counts (instr/call, against about 60 for one
 `rand()`, see the unit costs) show how little else runs.
+
+The column *gap in mispredicts* of the table above gives each gap in units
+of that cost. Where a method's own count of such branches is plain, the two
+agree: the discrete draw of 10, 30 or 100 equal categories leaves its scan
+at a random step once a call, the Poisson inversion at a mean of 2 leaves
+its loop once, and their gaps come out near one. Where the generator itself
+has no branch on a random value (the Cauchy variates), or fewer than its
+gap (the polar normal's rejected tries, about 0.14 a variate), the rest is
+the maths library's own branches: the units time `log`, `exp` and `tan` on
+a cycle of 1024 arguments, whose paths through the routine a predictor
+partly learns, where a generator hands them fresh random arguments.
 
 What could be taken out without changing a result or a draw has been: the
 uniform source is inlined into every generator and tests the `rand()` value
