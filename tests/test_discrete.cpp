@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiscreteCase{"InfiniteSumStops", {0.1, INFINITY, 0.3}, INT_MAX, 2}),
     CaseName());
 
+namespace {
+
 // The scan as the method states it: move on while u >= the running sum.
 int plain_scan(const std::vector<double> &probs, double u)
 {
@@ -75,6 +77,8 @@ int plain_scan(const std::vector<double> &probs, double u)
     }
     return category;
 }
+
+}  // namespace
 
 // Short and long vectors are scanned differently; both must pick what the
 // plain scan picks, ties, zeros of either sign, negative, infinite and NaN
@@ -92,7 +96,8 @@ TEST(DiscreteDistribution, EveryLengthMatchesThePlainScan)
             for (int m = 1; m < 32; ++m) {
                 for (int value : {(m << 26) - 1, m << 26, (m << 26) + 1}) {
                     RandScript script{value};
-                    EXPECT_EQ(discreterng(probs.data(), K), plain_scan(probs, scripted::uniform_of(value)))
+                    const int expected = plain_scan(probs, scripted::uniform_of(value));
+                    EXPECT_EQ(discreterng(probs.data(), K), expected)
                         << "K = " << K << ", shift = " << shift << ", rand() = " << value;
                 }
             }

@@ -167,7 +167,9 @@ void define_units()
     });
     Row("unit", "rand").run(kOurs, [] { return [] { return std::rand(); }; });
     // Not a part of any floor: rand() whose value decides a branch, as in
-    // every rejection test and scan, which exposes its latency.
+    // every rejection test and scan. The branch goes either way half the
+    // time, so twice the difference from rand() alone is the cost of one
+    // mispredicted branch on a random value.
     Row("unit", "rand+branch").run(kOurs, [] {
         return [] {
             const int k = std::rand();
