@@ -527,12 +527,13 @@ The column *gap in mispredicts* of the table above gives each gap in units
 of that cost. Where a method's own count of such branches is plain, the two
 agree: the discrete draw of 10, 30 or 100 equal categories leaves its scan
 at a random step once a call, the Poisson inversion at a mean of 2 leaves
-its loop once, and their gaps come out near one. Where the generator itself
-has no branch on a random value (the Cauchy variates), or fewer than its
-gap (the polar normal's rejected tries, about 0.14 a variate), the rest is
-the maths library's own branches: the units time `log`, `exp` and `tan` on
-a cycle of 1024 arguments, whose paths through the routine a predictor
-partly learns, where a generator hands them fresh random arguments.
+its loop once, and their gaps come out near one. The Cauchy variates have
+no branch of their own on a random value: their gap is inside `tan`, whose
+unit cycles through 1024 arguments that a predictor partly learns, and
+which costs about half a mispredicted branch more on fresh random
+arguments. The polar normal's rejected tries account for about 0.14 of its
+gap of under half a branch; `log` on fresh arguments adds little, and the
+rest is not pinned down.
 
 What could be taken out without changing a result or a draw has been: the
 uniform source is inlined into every generator and tests the `rand()` value
