@@ -485,8 +485,9 @@ HOW = """## How the figures are made
 - **floor**: what the method cannot avoid, built from unit costs measured in
   the same run: one call of a generator that does nothing (in a shared
   library of its own, called as the host calls ours), plus the expected
-  number of `rand()` calls times the cost of one `rand()`, plus the maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`,
-  `floor`) each times its cost, the CBLAS and LAPACK calls at the row's size,
+  number of `rand()` calls times the cost of one `rand()`, plus the
+  maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`, `floor`) each
+  times its cost, the CBLAS and LAPACK calls at the row's size,
   and the steps of the arithmetic the method fixes (the binomial and Poisson
   recurrences, the scan of the discrete draw, the skip loop of the ordered
   sample, the exchanges of the shuffle, products and divisions of the vector
@@ -535,8 +536,8 @@ arguments. The polar normal's rejected tries account for about 0.14 of its
 gap of under half a branch; `log` on fresh arguments adds little, and the
 rest is not pinned down.
 
-What could be taken out without changing a result or a draw has been: the
-uniform source is inlined into every generator and tests the `rand()` value
+What the library does to run close to its floor, none of it changing a
+result or a draw: the uniform source is inlined into every generator and tests the `rand()` value
 for 0 before scaling it; calls out of the library go through the GOT
 without a PLT stub (`-fno-plt`); calls between the units are direct
 (`-Bsymbolic-functions`, `-fno-semantic-interposition`, link-time
