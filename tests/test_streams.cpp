@@ -43,15 +43,7 @@ private:
 constexpr int kCalls = 400;
 
 // Adds kCalls results of a generator of one double or one int.
-std::function<void(Digest &)> repeat(std::function<double()> draw)
-{
-    return [draw](Digest &d) {
-        for (int i = 0; i < kCalls; ++i)
-            d.add(draw());
-    };
-}
-
-std::function<void(Digest &)> repeat_int(std::function<int()> draw)
+template <class Draw> std::function<void(Digest &)> repeat(Draw draw)
 {
     return [draw](Digest &d) {
         for (int i = 0; i < kCalls; ++i)
@@ -79,21 +71,17 @@ std::vector<double> rising_probabilities(int K)
 
 std::function<void(Digest &)> discrete(int K)
 {
-    return [K](Digest &d) {
-        const std::vector<double> probs = rising_probabilities(K);
-        for (int i = 0; i < kCalls; ++i)
-            d.add(discreterng(probs.data(), K));
-    };
+    return repeat([K, probs = rising_probabilities(K)] { return discreterng(probs.data(), K); });
 }
 
 std::function<void(Digest &)> binomial(int n, double p)
 {
-    return repeat_int([=] { return binomialrng(n, p); });
+    return repeat([=] { return binomialrng(n, p); });
 }
 
 std::function<void(Digest &)> poisson(double mean)
 {
-    return repeat_int([=] { return poissonrng(mean); });
+    return repeat([=] { return poissonrng(mean); });
 }
 
 std::function<void(Digest &)> permutation(int n)
@@ -227,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return x;
                    }),
                    0x2de0b17aec01c077u, 400},
-        StreamCase{"Die", repeat_int([] { return integerrng(1, 6); }), 0x18b582cc3d53eab5u, 400},
-        StreamCase{"WidestIntegers", repeat_int([] { return integerrng(INT_MIN, INT_MAX); }),
+        StreamCase{"Die", repeat([] { return integerrng(1, 6); }), 0x18b582cc3d53eab5u, 400},
+        StreamCase{"WidestIntegers", repeat([] { return integerrng(INT_MIN, INT_MAX); }),
                    0xe74633a9a3677d17u, 400},
-        StreamCase{"NegativeWidth", repeat_int([] { return integerrng(5, 2); }),
+        StreamCase{"NegativeWidth", repeat([] { return integerrng(5, 2); }),
                    0xc56e2cc0881e2685u, 400},
         StreamCase{"StdNormal", repeat(normalrng), 0x8b9494309bd7bc27u, 502},
         StreamCase{"Normal", repeat([] {
