@@ -22,6 +22,13 @@
 #ifndef VARIATES_H
 #define VARIATES_H
 
+/* The one place the version is kept: the build, the packages and every
+ * front-end read it from here. */
+#define VARIATES_VERSION_MAJOR 0
+#define VARIATES_VERSION_MINOR 2
+#define VARIATES_VERSION_PATCH 0
+#define VARIATES_VERSION_STRING "0.2.0"
+
 #if defined(VARIATES_BUILDING)
 #define VARIATES_API __attribute__((visibility("default")))
 #else
