@@ -223,7 +223,7 @@ void add_inverse_gamma(const AddSubcommand &add)
     CLI::App *sub = add("inverse-gamma", "1 / g for g gamma with --shape and rate --scale", Shape::number, [p] {
         require_positive(p->first, "--shape");
         require_positive(p->second, "--scale");
-        return number([shape = p->first, scale = p->second] { return variates::inv_gamma(shape, scale); });
+        return number([shape = p->first, scale = p->second] { return variates::inverse_gamma(shape, scale); });
     });
     option(sub, "--shape", p->first, "shape, > 0");
     option(sub, "--scale", p->second, "scale, > 0");
@@ -242,7 +242,7 @@ void add_beta(const AddSubcommand &add)
                             require(p->lower <= p->upper, "--upper", "must not be below --lower");
                             if (p->lower == 0 && p->upper == 1)
                                 return number([p = *p] { return variates::beta(p.a, p.b); });
-                            return number([p = *p] { return variates::gen_beta(p.a, p.b, p.lower, p.upper); });
+                            return number([p = *p] { return variates::generalised_beta(p.a, p.b, p.lower, p.upper); });
                         });
     option(sub, "--a", p->a, "first shape, > 0");
     option(sub, "--b", p->b, "second shape, > 0");
@@ -343,7 +343,7 @@ void add_permutation(const AddSubcommand &add)
         const int n = *size;
         return vector_of(n, true, ints_to([n](int *values) {
                              std::iota(values, values + n, 1);
-                             variates::permute(values, n);
+                             variates::permutation(values, n);
                          }, n));
     });
     sub->add_option("--size", *size, "number of values to permute")->required();
@@ -423,11 +423,11 @@ void add_mvnormal(const AddSubcommand &add)
                             const variates::Matrix factor = lower_factor(d, p->cov, "--cov", p->factor, "--factor");
                             if (p->mean.empty())
                                 return vector_of(d, false, [factor](double *out) {
-                                    const std::vector<double> x = variates::mult_normal(factor);
+                                    const std::vector<double> x = variates::multivariate_normal(factor);
                                     std::copy(x.begin(), x.end(), out);
                                 });
                             return vector_of(d, false, [factor, mean = p->mean](double *out) {
-                                const std::vector<double> x = variates::mult_normal(mean, factor);
+                                const std::vector<double> x = variates::multivariate_normal(mean, factor);
                                 std::copy(x.begin(), x.end(), out);
                             });
                         });
@@ -467,7 +467,7 @@ void add_mvnormal_mixture(const AddSubcommand &add)
                                 factors.insert(factors.end(), factor.values().begin(), factor.values().end());
                             }
                             return vector_of(d, false, [d, probs = p->probs, means = p->means, factors](double *out) {
-                                const std::vector<double> x = variates::mult_normal_mixture(probs, means, factors, d);
+                                const std::vector<double> x = variates::multivariate_normal_mixture(probs, means, factors, d);
                                 std::copy(x.begin(), x.end(), out);
                             });
                         });
@@ -534,7 +534,7 @@ void add_wishart(const AddSubcommand &add)
                             const variates::Matrix scale = wishart_scale(*p, false);
                             const int n = scale.size();
                             return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
-                                const variates::Matrix m = factor_only ? variates::chol_wishart(scale, nu)
+                                const variates::Matrix m = factor_only ? variates::wishart_factor(scale, nu)
                                                                        : variates::wishart(scale, nu).matrix;
                                 std::copy(m.values().begin(), m.values().end(), out);
                             });
@@ -551,7 +551,7 @@ void add_inverse_wishart(const AddSubcommand &add)
                             const variates::Matrix scale = wishart_scale(*p, true);
                             const int n = scale.size();
                             return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
-                                const variates::FactoredMatrix m = variates::inv_wishart(scale, nu);
+                                const variates::FactoredMatrix m = variates::inverse_wishart(scale, nu);
                                 const variates::Matrix &shown = factor_only ? m.factor : m.matrix;
                                 std::copy(shown.values().begin(), shown.values().end(), out);
                             });
