@@ -20,9 +20,6 @@ extern "C" void dpotrf_(const char *uplo, const int *n, double *a, const int *ld
 
 namespace {
 
-constexpr const char *kSourcePath = "../src/rng_invwishart";
-constexpr int kFactorisationFailedLine = 117;
-
 std::int64_t elementCount(int n)
 {
     return static_cast<std::int64_t>(n) * n;
@@ -75,7 +72,7 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
     // Solving with a singular C would divide by zero and return infinities
     // that look like a draw: report it as a failed factorisation instead.
     if (hasZeroDiagonal(out, n)) {
-        variates_internal::print_error_line(kSourcePath, kFactorisationFailedLine);
+        variates_internal::print_error_line(variates_internal::kInverseWishartFactorisation);
         fillWithNaN(out, n);
         fillWithNaN(factor, n);
         return;
@@ -94,5 +91,5 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
     int info = 0;
     dpotrf_(&upper, &n, factor, &n, &info, 1);
     if (info != 0)
-        variates_internal::print_error_line(kSourcePath, kFactorisationFailedLine);
+        variates_internal::print_error_line(variates_internal::kInverseWishartFactorisation);
 }

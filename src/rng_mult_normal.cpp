@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char *kSourcePath = "../src/rng_mult_normal";
-
 // All d normals are drawn before any output element is formed, whatever the
 // factor holds, so the stream does not depend on the factor.
 void drawStandardNormals(double *work, int d)
@@ -68,7 +66,7 @@ void multiplyLowerFactor(double *out, const double *mean, const double *factor,
 void simul_mult_normal_zero_mean(double *out, const double *factor, int d, double *work)
 {
     if (d < 1) {
-        variates_internal::print_error_line(kSourcePath, 66);
+        variates_internal::print_error_line(variates_internal::kZeroMeanNormalDimension);
         return;
     }
     if (d == 1) {
@@ -85,7 +83,7 @@ void simul_mult_normal(double *out, const double *mean, const double *factor, in
                        double *work)
 {
     if (d < 1) {
-        variates_internal::print_error_line(kSourcePath, 104);
+        variates_internal::print_error_line(variates_internal::kNormalDimension);
         return;
     }
     if (d == 1) {

@@ -84,7 +84,7 @@ void simul_chol_wishart(double *factor, const double *scale, int n, int uplo, do
             cblas_dtrmm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasNonUnit, n, n,
                         1.0, scale, n, factor, n);
     } else {
-        variates_internal::print_error_line("../src/rng_wishart", 100);
+        variates_internal::print_error_line(variates_internal::kWishartTriangle);
     }
     zeroStrictUpperTriangle(factor, n);
 }
