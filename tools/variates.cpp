@@ -31,7 +31,7 @@ constexpr int kMostBins = 1000;
 
 const char *const kCommonOptions =
     "-n, --seed, --format, --histogram, --bins and --range go before or after the distribution; "
-    "variates --help describes them.";
+    "variates --help describes them.\n";
 
 // The options every subcommand shares, checked.
 struct Run {
@@ -140,10 +140,25 @@ void execute(const Run &run, const Sampler &sampler)
     writer.end();
 }
 
-int fail(const char *what, int status)
+int fail(const std::string &what, int status)
 {
-    std::fprintf(stderr, "variates: %s\n", what);
+    std::fprintf(stderr, "variates: %s\n", what.c_str());
     return status;
+}
+
+// An option of a distribution given before it, as in `variates --mean 3
+// normal`: the message says where it goes. Empty when there is none.
+std::string misplaced_option(CLI::App &app, int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (!app.get_subcommands([&word](CLI::App *sub) { return sub->check_name(word); }).empty())
+            return "";
+        const std::string name = word.substr(0, word.find('='));
+        if (name.rfind("--", 0) == 0 && name.size() > 2 && !app.get_option_no_throw(name))
+            return name + " belongs to a distribution: give it after the distribution's name";
+    }
+    return "";
 }
 
 }  // namespace
@@ -154,7 +169,7 @@ int main(int argc, char **argv)
                  "Without --seed the stream starts from seed 1, rand()'s initial state.\n"
                  "`variates <distribution> --help` describes its parameters."};
     app.footer("Exit status: 0 on success, 2 for a refused command line (nothing is drawn), "
-               "1 when the output cannot be written or a draw fails.");
+               "1 when the output cannot be written or a draw fails.\n");
     app.set_version_flag("--version", VARIATES_VERSION_STRING, "print the version and exit");
     app.failure_message([](const CLI::App *, const CLI::Error &e) {
         return std::string("variates: ") + e.what() + "\n";
@@ -176,6 +191,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "variates: unknown distribution '%s' (variates --help lists them)\n", argv[1]);
         return 2;
     }
+    const std::string misplaced = misplaced_option(app, argc, argv);
+    if (!misplaced.empty())
+        return fail(misplaced, 2);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {
