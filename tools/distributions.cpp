@@ -1,8 +1,8 @@
 #include "distributions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
