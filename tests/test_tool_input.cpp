@@ -330,3 +330,32 @@ TEST(ToolHistogram, RefusesOptionsThatDoNotApply)
     expect_refused("normal --histogram --format csv", "--format must be text with --histogram");
     expect_refused("uniform-direction --dim 2 --histogram", "--histogram needs a distribution of single numbers");
 }
+
+// ---- Mixture components: identity by default, covariances factored ----
+
+TEST(ToolMixture, ComponentsTakeTheIdentityOrTheFactorsOfTheirCovariances)
+{
+    const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10};
+    const double identities[] = {1, 0, 0, 1, 1, 0, 0, 1};
+    const double factors[] = {2, 0, 0.5, 1.5, 1, 0, 0, 3};  // of the covariances 4,1,1,2.5 and 1,0,0,9
+    struct Case {
+        const char *arguments;
+        const double *factors;
+    };
+    for (const Case &c : {Case{"", identities}, Case{" --covs 4,1,1,2.5,1,0,0,9", factors}}) {
+        scripted::empty_pair_cache();
+        setseedrng(6);
+        std::string expected;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<double> out(2), work(2);
+            simul_mixture_mult_normal(out.data(), 2, probs, means, c.factors, 2, work.data());
+            expected += format(out[0]) + " " + format(out[1]) + "\n";
+        }
+        const std::string arguments =
+            std::string("multivariate-normal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 -n 3 --seed 6") +
+            c.arguments;
+        const Result result = run_tool(arguments);
+        EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
+        EXPECT_EQ(result.out, expected) << arguments;
+    }
+}

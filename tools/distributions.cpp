@@ -410,6 +410,34 @@ void add_multivariate_normal(const AddDistribution &add)
     };
 }
 
+// The K lower factors of a mixture, one after the other: from --factors as
+// they stand, from --covs factored, or the identity for every component.
+std::vector<double> mixture_factors(const Parameters &p, int K, int d)
+{
+    const std::size_t cells = std::size_t(d) * d;
+    const bool factored = p.given("--factors");
+    const std::string name = factored ? "--factors" : "--covs";
+    if (!p.given(name)) {
+        const std::vector<double> identity = variates::Matrix::identity(d).values();
+        std::vector<double> factors;
+        for (int k = 0; k < K; ++k)
+            factors.insert(factors.end(), identity.begin(), identity.end());
+        return factors;
+    }
+    std::vector<double> factors = p.reals(name);
+    checks::same_length(factors.size(), K * cells, name, "K * d * d values, one matrix per component");
+    for (int k = 0; k < K; ++k) {
+        double *one = factors.data() + k * cells;
+        if (factored) {
+            checks::lower_factor(one, d, name);
+        } else {
+            const std::vector<double> factor = checks::covariance_factor(one, d, name);
+            std::copy(factor.begin(), factor.end(), one);
+        }
+    }
+    return factors;
+}
+
 void add_multivariate_normal_mixture(const AddDistribution &add)
 {
     Distribution &m = add("multivariate-normal-mixture",
@@ -425,28 +453,11 @@ void add_multivariate_normal_mixture(const AddDistribution &add)
         const std::vector<double> probs = p.reals("--probs"), means = p.reals("--means");
         checks::probabilities(probs, "--probs");
         const std::size_t K = probs.size(), cells = std::size_t(d) * d;
-        draw_size(static_cast<long long>(K * cells), "--probs");
+        require(K * cells <= std::size_t(kLargestDraw), "--probs",
+                "has too many components: K * d * d must not exceed 2^24 values");
         checks::same_length(means.size(), K * d, "--means", "K * d values, one mean vector per component");
         checks::all_finite(means.data(), means.size(), "--means");
-        const bool factored = p.given("--factors");
-        const std::string name = factored ? "--factors" : "--covs";
-        const std::vector<double> given = p.given(name) ? p.reals(name) : std::vector<double>{};
-        if (p.given(name))
-            checks::same_length(given.size(), K * cells, name, "K * d * d values, one matrix per component");
-        const std::vector<double> identity = variates::Matrix::identity(d).values();
-        std::vector<double> factors;
-        for (std::size_t k = 0; k < K; ++k) {
-            const double *one = given.data() + k * cells;
-            if (given.empty())
-                factors.insert(factors.end(), identity.begin(), identity.end());
-            else if (factored) {
-                checks::lower_factor(one, d, name);
-                factors.insert(factors.end(), one, one + cells);
-            } else {
-                const std::vector<double> factor = checks::covariance_factor(one, d, name);
-                factors.insert(factors.end(), factor.begin(), factor.end());
-            }
-        }
+        const std::vector<double> factors = mixture_factors(p, int(K), d);
         return vector_of(d, false, [=] {
             return variates::multivariate_normal_mixture(probs.data(), int(K), means.data(), factors.data(), d);
         });
