@@ -229,6 +229,7 @@ TEST(ToolCommandLine, SharedOptionsGoBeforeOrAfterTheDistribution)
     EXPECT_EQ(run_tool("-n 5 normal --mean 3 --seed 8 --format csv").out, after);
     EXPECT_EQ(run_tool("-n 5 --seed 8 --format csv normal --mean 3").out, after);
     expect_refused("--mean 3 normal -n 5", "--mean belongs to a distribution: give it after the distribution's name");
+    expect_refused("--seeed 3 normal", "--seeed");  // no option of any distribution
     expect_refused("-n 5", "name a distribution");
     expect_refused("nomral -n 5", "unknown distribution 'nomral'");
 }

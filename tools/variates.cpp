@@ -155,7 +155,8 @@ std::string misplaced_option(CLI::App &app, int argc, char **argv)
         if (!app.get_subcommands([&word](CLI::App *sub) { return sub->check_name(word); }).empty())
             return "";
         const std::string name = word.substr(0, word.find('='));
-        if (name.rfind("--", 0) == 0 && name.size() > 2 && !app.get_option_no_throw(name))
+        const auto takes_it = [&name](CLI::App *sub) { return sub->get_option_no_throw(name) != nullptr; };
+        if (name.rfind("--", 0) == 0 && !app.get_option_no_throw(name) && !app.get_subcommands(takes_it).empty())
             return name + " belongs to a distribution: give it after the distribution's name";
     }
     return "";
