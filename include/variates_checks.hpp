@@ -258,6 +258,34 @@ inline double inverse_wishart_df(double nu, int n, const std::string &name)
     return nu;
 }
 
+// ---- Rules the command-line tool needs besides ----
+
+// A seed as the Python package takes it, 0..2^32 - 1. setseedrng takes an
+// int and passes its bits to srand(), so the int returned has the seed's
+// 32 bits: seeds above INT_MAX come back negative.
+inline int seed(long long value, const std::string &name)
+{
+    require(value >= 0 && value <= 4294967295LL, name, "must lie in 0..4294967295");
+    return static_cast<int>(static_cast<unsigned int>(value));
+}
+
+// The Wishart generators count the squared normals of a diagonal term in an
+// int, so nu must stay below 2^31 - 1.
+inline void wishart_df_below_int_max(double nu, const std::string &name)
+{
+    require(nu < INT_MAX, name, "must be below 2147483647 (2^31 - 1)");
+}
+
+// A lower factor (d x d, row-major), as covariance_factor returns it, of a
+// matrix that must be invertible: a zero on its diagonal stands for a
+// singular matrix.
+inline void full_rank_factor(const double *factor, int d, const std::string &name)
+{
+    for (int i = 0; i < d; ++i)
+        require(factor[static_cast<std::size_t>(i) * d + i] != 0.0, name,
+                "must be positive definite, so that the matrix is invertible");
+}
+
 }  // namespace checks
 }  // namespace variates
 

@@ -139,3 +139,35 @@ TEST(CovarianceFactor, GivesAZeroColumnForASingularMatrix)
 }
 
 }  // namespace
+
+// ---- Rules the command-line tool needs besides ----
+
+namespace {
+
+const RuleCase kToolRules[] = {
+    {"SeedTakesZero", [] { EXPECT_EQ(checks::seed(0, "seed"), 0); }, nullptr},
+    {"SeedGivesTheBitsOfSeedsAboveIntMax", [] { EXPECT_EQ(checks::seed(4294967295LL, "seed"), -1); }, nullptr},
+    {"SeedKeepsIntSeeds", [] { EXPECT_EQ(checks::seed(2147483647LL, "seed"), 2147483647); }, nullptr},
+    {"SeedRefusesNegatives", [] { checks::seed(-1, "seed"); }, "seed must lie in 0..4294967295"},
+    {"SeedRefusesMoreThan32Bits", [] { checks::seed(4294967296LL, "seed"); }, "seed must lie in 0..4294967295"},
+    {"WishartDfTakesTheLargestCount", [] { checks::wishart_df_below_int_max(2147483646.0, "df"); }, nullptr},
+    {"WishartDfRefusesTheIntCounterLimit", [] { checks::wishart_df_below_int_max(2147483647.0, "df"); },
+     "df must be below 2147483647 (2^31 - 1)"},
+    {"FullRankTakesANonZeroDiagonal",
+     [] {
+         const double factor[] = {1, 0, 5, -2};
+         checks::full_rank_factor(factor, 2, "scale");
+     },
+     nullptr},
+    {"FullRankRefusesTheZeroColumnOfASingularCovariance",
+     [] {
+         const double cov[] = {1, 2, 2, 4};
+         checks::full_rank_factor(checks::covariance_factor(cov, 2, "scale").data(), 2, "scale");
+     },
+     "scale must be positive definite, so that the matrix is invertible"},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ToolChecks, Rule, testing::ValuesIn(kToolRules),
+                         [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
