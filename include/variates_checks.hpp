@@ -241,12 +241,13 @@ inline std::vector<double> covariance_factor(const std::vector<double> &covarian
 // inverse needs an invertible matrix, nu >= n.
 inline double wishart_df(double nu, int n, const std::string &name)
 {
-    const double least = n > 1 ? n - 1 : 1;
     require(std::isfinite(nu) && nu == std::floor(nu), name,
             "must be a whole number (the generator draws Wishart(floor(nu)))");
-    require(nu >= least, name,
-            "must be at least " + std::to_string(static_cast<long long>(least)) +
-                " (the dimension less 1) for the Wishart law");
+    if (n > 1)
+        require(nu >= n - 1, name,
+                "must be at least " + std::to_string(n - 1) + " (the dimension less 1) for the Wishart law");
+    else
+        require(nu >= 1, name, "must be at least 1");
     return nu;
 }
 
@@ -260,12 +261,12 @@ inline double inverse_wishart_df(double nu, int n, const std::string &name)
 
 // ---- Rules the command-line tool needs besides ----
 
-// A seed as the Python package takes it, 0..2^32 - 1. setseedrng takes an
-// int and passes its bits to srand(), so the int returned has the seed's
-// 32 bits: seeds above INT_MAX come back negative.
+// A seed: any int, or the unsigned value srand() takes, -2^31..2^32 - 1.
+// setseedrng takes an int and passes its bits to srand(), so the int
+// returned has the seed's 32 bits: seeds above INT_MAX come back negative.
 inline int seed(long long value, const std::string &name)
 {
-    require(value >= 0 && value <= 4294967295LL, name, "must lie in 0..4294967295");
+    require(value >= INT_MIN && value <= 4294967295LL, name, "must lie in -2147483648..4294967295");
     return static_cast<int>(static_cast<unsigned int>(value));
 }
 

@@ -2,6 +2,7 @@
 // edges, what it refuses, and that the refusal names the parameter.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -148,8 +149,11 @@ const RuleCase kToolRules[] = {
     {"SeedTakesZero", [] { EXPECT_EQ(checks::seed(0, "seed"), 0); }, nullptr},
     {"SeedGivesTheBitsOfSeedsAboveIntMax", [] { EXPECT_EQ(checks::seed(4294967295LL, "seed"), -1); }, nullptr},
     {"SeedKeepsIntSeeds", [] { EXPECT_EQ(checks::seed(2147483647LL, "seed"), 2147483647); }, nullptr},
-    {"SeedRefusesNegatives", [] { checks::seed(-1, "seed"); }, "seed must lie in 0..4294967295"},
-    {"SeedRefusesMoreThan32Bits", [] { checks::seed(4294967296LL, "seed"); }, "seed must lie in 0..4294967295"},
+    {"SeedKeepsNegativeIntSeeds", [] { EXPECT_EQ(checks::seed(-2147483648LL, "seed"), INT_MIN); }, nullptr},
+    {"SeedRefusesBelowInt", [] { checks::seed(-2147483649LL, "seed"); },
+     "seed must lie in -2147483648..4294967295"},
+    {"SeedRefusesMoreThan32Bits", [] { checks::seed(4294967296LL, "seed"); },
+     "seed must lie in -2147483648..4294967295"},
     {"WishartDfTakesTheLargestCount", [] { checks::wishart_df_below_int_max(2147483646.0, "df"); }, nullptr},
     {"WishartDfRefusesTheIntCounterLimit", [] { checks::wishart_df_below_int_max(2147483647.0, "df"); },
      "df must be below 2147483647 (2^31 - 1)"},

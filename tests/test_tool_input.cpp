@@ -113,8 +113,8 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
         {"normal-mixture --probs 0.5,0.5 --means 1,,2 --sds 1,1", "--means must not have an empty entry"},
         {"normal-mixture --probs 1 --means '' --sds 1", "--means must not have an empty entry"},
         {"discrete --probs 0.5 '' 0.5", "--probs must not have an empty entry"},
-        {"normal --seed 4294967296", "--seed must lie in 0..4294967295"},
-        {"normal --seed -1", "--seed must lie in 0..4294967295"},
+        {"normal --seed 4294967296", "--seed must lie in -2147483648..4294967295"},
+        {"normal --seed -2147483649", "--seed must lie in -2147483648..4294967295"},
         {"chi-squared --df 2.5", "--df must be a whole number"},
         {"wishart --df 4.5 --dim 2", "--df must be a whole number"},
     };
@@ -140,7 +140,7 @@ TEST(ToolNumbers, EverySubcommandReadsItsCountsAlike)
 
 TEST(ToolNumbers, SeedsTakeAll32BitsAsTheLibrarysIntSeed)
 {
-    for (const long long seed : {0LL, 2147483647LL, 2147483648LL, 4294967295LL}) {
+    for (const long long seed : {-2147483648LL, -1LL, 0LL, 2147483647LL, 2147483648LL, 4294967295LL}) {
         scripted::empty_pair_cache();
         setseedrng(static_cast<int>(static_cast<unsigned int>(seed)));
         std::string expected = format(uniformrng()) + "\n";
@@ -238,7 +238,7 @@ TEST(ToolCommandLine, VersionIsTheHeadersString)
 {
     const Result result = run_tool("--version");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, std::string(VARIATES_VERSION_STRING) + "\n");
+    EXPECT_EQ(result.out, std::string("variates ") + VARIATES_VERSION_STRING + "\n");
 }
 
 // ---- Histograms ----

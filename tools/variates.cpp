@@ -45,7 +45,7 @@ struct Run {
 void add_run_options(Parameters &p)
 {
     p.option("-n,--count", "1", "number of draws");
-    p.option("--seed", "1", "seed of the C library's rand(), 0..4294967295");
+    p.option("--seed", "1", "seed of the C library's rand(), -2147483648..4294967295");
     p.option("--format", "text", "output format: text, csv or json")->type_name("FORMAT");
     p.flag("--histogram", "print a histogram of the sample instead (distributions of single numbers)");
     p.option("--bins", "", "histogram bins (default 20, or one per value for integers spanning at most 50)");
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
                  "`variates <distribution> --help` describes its parameters."};
     app.footer("Exit status: 0 on success, 2 for a refused command line (nothing is drawn), "
                "1 when the output cannot be written or a draw fails.\n");
-    app.set_version_flag("--version", VARIATES_VERSION_STRING, "print the version and exit");
+    app.set_version_flag("--version", "variates " VARIATES_VERSION_STRING, "print the version and exit");
     app.failure_message([](const CLI::App *, const CLI::Error &e) {
         return std::string("variates: ") + e.what() + "\n";
     });
