@@ -22,6 +22,18 @@ done
 work=$(mktemp -d)
 added=()
 installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort; }
+# Installs the built packages and notes what apt added, under the lock that
+# every apt run on this machine takes, so nobody else's packages are counted.
+install_debs() {
+  exec 9>>/tmp/apt.lock
+  flock 9
+  local before status=0
+  before=$(installed_packages)
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >"$work/apt.log" 2>&1 || status=$?
+  mapfile -t added < <(comm -13 <(echo "$before") <(installed_packages))
+  flock -u 9
+  [ $status -eq 0 ] || { cat "$work/apt.log"; fail "apt-get install failed"; }
+}
 remove_added() {
   if [ ${#added[@]} -gt 0 ]; then
     flock /tmp/apt.lock apt-get purge -y -qq "${added[@]}" >/dev/null
@@ -38,16 +50,12 @@ git ls-files -z --cached --others --exclude-standard |
 echo "debian packages: building $version"
 (cd "$work/src" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=4} dpkg-buildpackage -us -uc -b) \
   >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; echo; fail "dpkg-buildpackage failed"; }
-lintian --fail-on error "$work"/variates_*.changes >"$work/lintian.log" 2>&1 || lint_failed=1
-grep -v 'running with root privileges' "$work/lintian.log" || true
-[ -z "${lint_failed:-}" ] || fail "lintian reports errors"
+# lintian's own notes (it warns when run as root) go to stderr.
+lintian --fail-on error "$work"/variates_*.changes 2>"$work/lintian.err" || { cat "$work/lintian.err"; fail "lintian reports errors"; }
 
-before=$(installed_packages)
 debs=()
 for pkg in "${packages[@]}"; do debs+=("$work/${pkg}_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"); done
-DEBIAN_FRONTEND=noninteractive flock /tmp/apt.lock apt-get install -y -qq --no-install-recommends "${debs[@]}" \
-  >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
-mapfile -t added < <(comm -13 <(echo "$before") <(installed_packages))
+install_debs "${debs[@]}"
 echo "debian packages: installed ${added[*]}"
 
 # Only the system's own search paths from here on.
