@@ -258,6 +258,34 @@ inline double inverse_wishart_df(double nu, int n, const std::string &name)
     return nu;
 }
 
+// ---- Rules the R package needs ----
+
+// A parameter vector that R recycles over the draws must hold something.
+inline void not_empty(std::size_t length, const std::string &name)
+{
+    require(length >= 1, name, "needs at least one value");
+}
+
+// The dimensions of a matrix argument: square, with at least one row.
+inline int square(long long rows, long long columns, const std::string &name)
+{
+    require(rows == columns, name, "must be a square matrix");
+    require(rows >= 1, name, "must have at least one row");
+    require(rows <= INT_MAX, name, "has too many rows for a C int");
+    return static_cast<int>(rows);
+}
+
+// The lower factor of a covariance of full rank, as the inverse Wishart
+// needs (a zero column would make its Wishart matrix singular).
+inline std::vector<double> positive_definite_factor(const double *covariance, int d,
+                                                    const std::string &name)
+{
+    std::vector<double> factor = covariance_factor(covariance, d, name);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(d); ++i)
+        require(factor[i * d + i] != 0.0, name, "must be positive definite");
+    return factor;
+}
+
 }  // namespace checks
 }  // namespace variates
 
