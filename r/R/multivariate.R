@@ -1,7 +1,7 @@
 #' Multivariate normal variates from the variates library
 #'
 #' Rows \code{mean + T z} for \code{d} normals \code{z} and the lower factor
-#' \code{T} of the covariance (\code{T T' = sigma}), one call of
+#' \code{T} of the covariance (\code{T \%*\% t(T) == sigma}), one call of
 #' \code{simul_mult_normal} per row; without \code{mean},
 #' \code{simul_mult_normal_zero_mean}.
 #'

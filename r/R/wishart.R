@@ -1,6 +1,6 @@
 #' Wishart and inverse Wishart matrices
 #'
-#' \code{vrwishart} draws Wishart matrices \code{W = C C'} with \code{df}
+#' \code{vrwishart} draws Wishart matrices \code{W = C \%*\% t(C)} with \code{df}
 #' degrees of freedom and scale \code{Sigma}, as \code{\link{rWishart}}
 #' does from R's stream: \code{C = T B} for the lower factor \code{T} of
 #' \code{Sigma} and Bartlett's factor \code{B} (\code{simul_wishart}).
@@ -26,7 +26,7 @@
 #' @param Sigma the \code{d} by \code{d} scale matrix: symmetric positive
 #'   semi-definite (positive definite for \code{vrinvwishart}), factored by
 #'   the library's checking layer.
-#' @param factor its lower factor \code{T} (\code{T T' = Sigma}) in place of
+#' @param factor its lower factor \code{T} (\code{T \%*\% t(T) == Sigma}) in place of
 #'   \code{Sigma}, as the C functions take it: finite, with a non-zero
 #'   diagonal; its upper triangle is not read.
 #' @return A \code{d} by \code{d} by \code{n} double array: symmetric

@@ -23,7 +23,7 @@ An \code{n} by \code{d} double matrix, one draw per row.
 }
 \description{
 Rows \code{mean + T z} for \code{d} normals \code{z} and the lower factor
-\code{T} of the covariance (\code{T T' = sigma}), one call of
+\code{T} of the covariance (\code{T \%*\% t(T) == sigma}), one call of
 \code{simul_mult_normal} per row; without \code{mean},
 \code{simul_mult_normal_zero_mean}.
 }

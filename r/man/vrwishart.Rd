@@ -22,7 +22,7 @@ vrinvwishart(n, df, Sigma = NULL, factor = NULL)
 semi-definite (positive definite for \code{vrinvwishart}), factored by
 the library's checking layer.}
 
-\item{factor}{its lower factor \code{T} (\code{T T' = Sigma}) in place of
+\item{factor}{its lower factor \code{T} (\code{T \%*\% t(T) == Sigma}) in place of
 \code{Sigma}, as the C functions take it: finite, with a non-zero
 diagonal; its upper triangle is not read.}
 }
@@ -31,7 +31,7 @@ A \code{d} by \code{d} by \code{n} double array: symmetric
   matrices, or for \code{vrwishartfactor} lower triangular ones.
 }
 \description{
-\code{vrwishart} draws Wishart matrices \code{W = C C'} with \code{df}
+\code{vrwishart} draws Wishart matrices \code{W = C \%*\% t(C)} with \code{df}
 degrees of freedom and scale \code{Sigma}, as \code{\link{rWishart}}
 does from R's stream: \code{C = T B} for the lower factor \code{T} of
 \code{Sigma} and Bartlett's factor \code{B} (\code{simul_wishart}).
