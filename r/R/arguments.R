@@ -25,10 +25,19 @@ real_matrix <- function(x, name, call = sys.call(-1L)) {
 }
 
 # The scale of the multivariate and Wishart functions: a covariance, or its
-# lower factor T (T T' = covariance) as the C functions take it.
-scale_argument <- function(covariance, factor, name) {
+# lower factor T as the C functions take it.
+scale_argument <- function(covariance, factor, name, call = sys.call(-1L)) {
   if (is.null(covariance) == is.null(factor))
-    stop(simpleError(sprintf("give either '%s' or 'factor'", name), sys.call(-1L)))
-  call <- sys.call(-1L)
+    stop(simpleError(sprintf("give either '%s' or 'factor'", name), call))
   if (is.null(factor)) real_matrix(covariance, name, call) else real_matrix(factor, "factor", call)
+}
+
+# The K scales of a mixture, in a list.
+scale_list <- function(covariances, factors, name, call = sys.call(-1L)) {
+  if (is.null(covariances) == is.null(factors))
+    stop(simpleError(sprintf("give either '%s' or 'factor'", name), call))
+  if (!is.null(factors)) name <- "factor"
+  scales <- if (is.null(factors)) covariances else factors
+  if (!is.list(scales)) scales <- list(scales)
+  lapply(seq_along(scales), function(k) real_matrix(scales[[k]], sprintf("%s[[%d]]", name, k), call))
 }

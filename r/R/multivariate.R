@@ -59,14 +59,9 @@ vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL) {
 #' plot(x)
 #' @export
 vrmvnormmix <- function(n, prob, mean, sigma = NULL, factor = NULL) {
-  if (is.null(sigma) == is.null(factor)) stop("give either 'sigma' or 'factor'")
-  name <- if (is.null(factor)) "sigma" else "factor"
-  scales <- if (is.null(factor)) sigma else factor
-  if (!is.list(scales)) scales <- list(scales)
-  call <- sys.call()
-  scales <- lapply(seq_along(scales), function(k) real_matrix(scales[[k]], sprintf("%s[[%d]]", name, k), call))
+  scales <- scale_list(sigma, factor, "sigma")
   if (is.list(mean)) mean <- do.call(rbind, mean)
-  .Call(C_vr_mvnormmix, real(n, "n"), real(prob, "prob"), real_matrix(mean, "mean", call),
+  .Call(C_vr_mvnormmix, real(n, "n"), real(prob, "prob"), real_matrix(mean, "mean"),
         scales, !is.null(factor))
 }
 

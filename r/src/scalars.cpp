@@ -10,12 +10,13 @@ using namespace front_end;
 
 namespace {
 
-// setseedrng keeps the normal pair cache. R's set.seed forgets a held
-// normal, and so does vrseed unless asked to keep it: after the probe seed,
-// one normal leaves the probe's first uniform to come next exactly when it
-// was the held normal; otherwise it drew a pair and holds the second, which
-// one more normal takes. (The probe seed's first normal needs one polar try
-// and its third uniform differs from its first.)
+// setseedrng keeps a normal held in the pair cache; set.seed forgets R's
+// held normal, and vrseed forgets the library's unless asked to keep it. No
+// call empties the cache, but a probe tells whether it holds a normal: after
+// the probe seed, a normal served from the cache draws nothing, so the next
+// uniform is the probe's first; a normal made afresh draws a pair and holds
+// its second, and the next uniform is a later one, which for this seed
+// differs from the first. Then one more normal takes the held one.
 constexpr int kProbeSeed = 1;
 
 void forget_held_normal()
@@ -29,6 +30,19 @@ void forget_held_normal()
 }
 
 void int_value(double x, const std::string &name) { checks::whole(x, INT_MIN, INT_MAX, name); }
+
+// A family of two parameters, each finite and greater than 0.
+SEXP positive_pair(SEXP n, SEXP first, const char *first_name, SEXP second, const char *second_name,
+                   double (*draw)(double, double))
+{
+    const R_xlen_t count = draws(n);
+    enforce([&] {
+        each(first, first_name, checks::positive);
+        each(second, second_name, checks::positive);
+    });
+    const Recycled a = recycled(first), b = recycled(second);
+    return doubles(count, [&](R_xlen_t i) { return draw(a[i], b[i]); });
+}
 
 }  // namespace
 
@@ -137,24 +151,12 @@ extern "C" SEXP vr_gamma(SEXP n, SEXP shape, SEXP rate_or_scale, SEXP is_scale)
 
 extern "C" SEXP vr_invgamma(SEXP n, SEXP shape, SEXP scale)
 {
-    const R_xlen_t count = draws(n);
-    enforce([&] {
-        each(shape, "shape", checks::positive);
-        each(scale, "scale", checks::positive);
-    });
-    const Recycled a = recycled(shape), b = recycled(scale);
-    return doubles(count, [&](R_xlen_t i) { return invgammarng(a[i], b[i]); });
+    return positive_pair(n, shape, "shape", scale, "scale", invgammarng);
 }
 
 extern "C" SEXP vr_beta(SEXP n, SEXP shape1, SEXP shape2)
 {
-    const R_xlen_t count = draws(n);
-    enforce([&] {
-        each(shape1, "shape1", checks::positive);
-        each(shape2, "shape2", checks::positive);
-    });
-    const Recycled a = recycled(shape1), b = recycled(shape2);
-    return doubles(count, [&](R_xlen_t i) { return betarng(a[i], b[i]); });
+    return positive_pair(n, shape1, "shape1", shape2, "shape2", betarng);
 }
 
 extern "C" SEXP vr_gbeta(SEXP n, SEXP shape1, SEXP shape2, SEXP min, SEXP max)
