@@ -3,7 +3,8 @@
 # prefix, checks that DESCRIPTION carries the header's version, that the
 # tests' golden values are what C gets from this library and that the
 # committed help pages are what roxygen2 makes of the sources, then runs
-# R CMD build and R CMD check. Fails on any ERROR, WARNING or NOTE.
+# R CMD build and R CMD check, whose tests compare every function with what
+# C gets from the same library. Fails on any ERROR, WARNING or NOTE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -29,8 +30,15 @@ export PKG_CONFIG_PATH
 
 cc -std=c99 -D_POSIX_C_SOURCE=200809L -Wall -Wextra -Werror -o "$work/golden" r/tools/golden.c \
    $(pkg-config --cflags --libs variates) -Wl,-rpath,"$(pkg-config --variable=libdir variates)"
-"$work/golden" | diff - r/tests/testthat/golden.txt ||
+# The committed values must be what the library gives now, except those that
+# CBLAS and LAPACK compute (the Wishart family), which may differ in the last
+# bits from one BLAS build or CPU kernel to another. The tests compare with
+# the fresh values, all of them to the bit: R uses the same library and BLAS.
+"$work/golden" >"$work/golden.txt"
+blas_cases='^(wishartfactor|wishart|invwishart) '
+diff <(grep -Ev "$blas_cases" "$work/golden.txt") <(grep -Ev "$blas_cases" r/tests/testthat/golden.txt) ||
   { echo "r/tests/testthat/golden.txt differs from what the library gives" >&2; exit 1; }
+export VARIATES_GOLDEN=$work/golden.txt
 
 cp -r r "$work/roxygen"
 (cd "$work/roxygen" && Rscript -e 'roxygen2::roxygenise(load_code = "source")' >/dev/null 2>&1)

@@ -6,7 +6,10 @@
  *
  * Line format: case name, seed, then the values (doubles in %a, exact).
  * Matrices are written row-major; the Wishart and inverse Wishart matrices
- * in full (symmetric), as the package returns them.
+ * in full (symmetric), as the package returns them. Their values come from
+ * CBLAS and LAPACK and so may differ in the last bits between BLAS builds
+ * and CPU kernels; the next normal and uniform after them, which do not,
+ * follow on the same line.
  *
  *     cc -o golden tools/golden.c $(pkg-config --cflags --libs variates)
  *     ./golden > tests/testthat/golden.txt
@@ -283,6 +286,13 @@ static void put_matrix(const double *lower, int symmetric)
             put_double(j <= i ? lower[i * 3 + j] : symmetric ? lower[j * 3 + i] : 0.0);
 }
 
+/* What follows a matrix case: the stream's state, whatever the BLAS. */
+static void put_next_draws(void)
+{
+    put_double(normalrng());
+    put_double(uniformrng());
+}
+
 static void wishartfactor(void)
 {
     double C[9];
@@ -291,6 +301,7 @@ static void wishartfactor(void)
         simul_chol_wishart(C, kFactor3, 3, 122, 4);
         put_matrix(C, 0);
     }
+    put_next_draws();
 }
 
 static void wishart(void)
@@ -301,6 +312,7 @@ static void wishart(void)
         simul_wishart(W, C, kFactor3, 3, 122, 4);
         put_matrix(W, 1);
     }
+    put_next_draws();
 }
 
 static void invwishart(void)
@@ -311,6 +323,7 @@ static void invwishart(void)
         simul_invwishart(M, F, kFactor3, 3, 122, 4);
         put_matrix(M, 1);
     }
+    put_next_draws();
 }
 
 /* setseedrng keeps a held normal: the second seeding serves it first. */

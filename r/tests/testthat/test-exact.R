@@ -39,10 +39,13 @@ test_that("multivariate draws are the C library's, one per row", {
   expect_golden("direction", function() vrdirection(3, 4))
 })
 
+# Two 3 x 3 matrices, then the next normal and uniform: the stream's state.
+with_next_draws <- function(matrices) c(storage_order(matrices), vrnorm(1), vrunif(1))
+
 test_that("Wishart matrices are the C library's, symmetric where the law is", {
-  expect_golden("wishartfactor", function() vrwishartfactor(2, 4, Sigma = S3))
-  expect_golden("wishart", function() vrwishart(2, 4, Sigma = S3))
-  expect_golden("invwishart", function() vrinvwishart(2, 4, factor = T3))
+  expect_golden("wishartfactor", function() with_next_draws(vrwishartfactor(2, 4, Sigma = S3)), from_blas = 18L)
+  expect_golden("wishart", function() with_next_draws(vrwishart(2, 4, Sigma = S3)), from_blas = 18L)
+  expect_golden("invwishart", function() with_next_draws(vrinvwishart(2, 4, factor = T3)), from_blas = 18L)
   w <- vrwishart(3, 4, Sigma = S3)
   expect_equal(dim(w), c(3L, 3L, 3L))
   for (k in 1:3) expect_identical(w[, , k], t(w[, , k]))
