@@ -31,17 +31,27 @@ void forget_held_normal()
 
 void int_value(double x, const std::string &name) { checks::whole(x, INT_MIN, INT_MAX, name); }
 
-// A family of two parameters, each finite and greater than 0.
-SEXP positive_pair(SEXP n, SEXP first, const char *first_name, SEXP second, const char *second_name,
-                   double (*draw)(double, double))
+using Rule = void (*)(double, const std::string &);
+using TwoParameterDraw = double (*)(double, double);
+
+// A family of two recycled parameters, each with its rule.
+SEXP two_parameter_family(SEXP n, SEXP first, const char *first_name, Rule first_rule, SEXP second,
+                          const char *second_name, Rule second_rule, TwoParameterDraw draw)
 {
     const R_xlen_t count = draws(n);
     enforce([&] {
-        each(first, first_name, checks::positive);
-        each(second, second_name, checks::positive);
+        each(first, first_name, first_rule);
+        each(second, second_name, second_rule);
     });
     const Recycled a = recycled(first), b = recycled(second);
     return doubles(count, [&](R_xlen_t i) { return draw(a[i], b[i]); });
+}
+
+double normal_value(double mean, double sd)
+{
+    double x;
+    simul_normal(&x, mean, sd);
+    return x;
 }
 
 }  // namespace
@@ -90,17 +100,7 @@ extern "C" SEXP vr_dunif(SEXP n, SEXP min, SEXP max)
 
 extern "C" SEXP vr_norm(SEXP n, SEXP mean, SEXP sd)
 {
-    const R_xlen_t count = draws(n);
-    enforce([&] {
-        each(mean, "mean", checks::finite);
-        each(sd, "sd", checks::non_negative);
-    });
-    const Recycled m = recycled(mean), s = recycled(sd);
-    return doubles(count, [&](R_xlen_t i) {
-        double x;
-        simul_normal(&x, m[i], s[i]);
-        return x;
-    });
+    return two_parameter_family(n, mean, "mean", checks::finite, sd, "sd", checks::non_negative, normal_value);
 }
 
 extern "C" SEXP vr_tnorm(SEXP n, SEXP mean, SEXP sd, SEXP lower, SEXP upper)
@@ -151,12 +151,14 @@ extern "C" SEXP vr_gamma(SEXP n, SEXP shape, SEXP rate_or_scale, SEXP is_scale)
 
 extern "C" SEXP vr_invgamma(SEXP n, SEXP shape, SEXP scale)
 {
-    return positive_pair(n, shape, "shape", scale, "scale", invgammarng);
+    return two_parameter_family(n, shape, "shape", checks::positive, scale, "scale", checks::positive,
+                                invgammarng);
 }
 
 extern "C" SEXP vr_beta(SEXP n, SEXP shape1, SEXP shape2)
 {
-    return positive_pair(n, shape1, "shape1", shape2, "shape2", betarng);
+    return two_parameter_family(n, shape1, "shape1", checks::positive, shape2, "shape2", checks::positive,
+                                betarng);
 }
 
 extern "C" SEXP vr_gbeta(SEXP n, SEXP shape1, SEXP shape2, SEXP min, SEXP max)
@@ -195,13 +197,8 @@ extern "C" SEXP vr_exp(SEXP n, SEXP rate)
 
 extern "C" SEXP vr_cauchy(SEXP n, SEXP location, SEXP scale)
 {
-    const R_xlen_t count = draws(n);
-    enforce([&] {
-        each(location, "location", checks::finite);
-        each(scale, "scale", checks::non_negative);
-    });
-    const Recycled m = recycled(location), s = recycled(scale);
-    return doubles(count, [&](R_xlen_t i) { return cauchyrng(m[i], s[i]); });
+    return two_parameter_family(n, location, "location", checks::finite, scale, "scale", checks::non_negative,
+                                cauchyrng);
 }
 
 extern "C" SEXP vr_discrete(SEXP n, SEXP prob)

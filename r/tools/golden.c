@@ -304,27 +304,21 @@ static void wishartfactor(void)
     put_next_draws();
 }
 
-static void wishart(void)
+/* Two symmetric matrices from simul_wishart or simul_invwishart. */
+static void symmetric_matrices(const char *name, int seed,
+                               void (*draw)(double *, double *, const double *, int, int, double))
 {
-    double W[9], C[9];
-    begin("wishart", 37);
+    double matrix[9], factor[9];
+    begin(name, seed);
     for (int i = 0; i < 2; ++i) {
-        simul_wishart(W, C, kFactor3, 3, 122, 4);
-        put_matrix(W, 1);
+        draw(matrix, factor, kFactor3, 3, 122, 4);
+        put_matrix(matrix, 1);
     }
     put_next_draws();
 }
 
-static void invwishart(void)
-{
-    double M[9], F[9];
-    begin("invwishart", 38);
-    for (int i = 0; i < 2; ++i) {
-        simul_invwishart(M, F, kFactor3, 3, 122, 4);
-        put_matrix(M, 1);
-    }
-    put_next_draws();
-}
+static void wishart(void) { symmetric_matrices("wishart", 37, simul_wishart); }
+static void invwishart(void) { symmetric_matrices("invwishart", 38, simul_invwishart); }
 
 /* setseedrng keeps a held normal: the second seeding serves it first. */
 static void seed_keep(void)
