@@ -287,6 +287,33 @@ inline void full_rank_factor(const double *factor, int d, const std::string &nam
                 "must be positive definite, so that the matrix is invertible");
 }
 
+// ---- Rules the R package needs ----
+
+// A parameter vector that R recycles over the draws must hold something.
+inline void not_empty(std::size_t length, const std::string &name)
+{
+    require(length >= 1, name, "needs at least one value");
+}
+
+// The dimensions of a matrix argument: square, with at least one row.
+inline int square(long long rows, long long columns, const std::string &name)
+{
+    require(rows == columns, name, "must be a square matrix");
+    require(rows >= 1, name, "must have at least one row");
+    require(rows <= INT_MAX, name, "has too many rows for a C int");
+    return static_cast<int>(rows);
+}
+
+// The lower factor of a covariance of full rank, as the inverse Wishart
+// needs (a zero column would make its Wishart matrix singular).
+inline std::vector<double> positive_definite_factor(const double *covariance, int d,
+                                                    const std::string &name)
+{
+    std::vector<double> factor = covariance_factor(covariance, d, name);
+    full_rank_factor(factor.data(), d, name);
+    return factor;
+}
+
 }  // namespace checks
 }  // namespace variates
 

@@ -103,6 +103,23 @@ const RuleCase kRules[] = {
          checks::covariance_factor(cov, 2, "cov");
      },
      "cov must be positive semi-definite"},
+    {"NotEmptyRefusesNothing", [] { checks::not_empty(0, "shape"); }, "shape needs at least one value"},
+    {"NotEmptyTakesOneValue", [] { checks::not_empty(1, "shape"); }, nullptr},
+    {"SquareTakesOneByOne", [] { checks::square(1, 1, "Sigma"); }, nullptr},
+    {"SquareRefusesARectangle", [] { checks::square(2, 3, "Sigma"); }, "Sigma must be a square matrix"},
+    {"SquareRefusesNoRows", [] { checks::square(0, 0, "Sigma"); }, "Sigma must have at least one row"},
+    {"PositiveDefiniteTakesAFullRankMatrix",
+     [] {
+         const double cov[] = {4, 2, 2, 5};
+         checks::positive_definite_factor(cov, 2, "Sigma");
+     },
+     nullptr},
+    {"PositiveDefiniteRefusesASingularMatrix",
+     [] {
+         const double cov[] = {1, 2, 2, 4};
+         checks::positive_definite_factor(cov, 2, "Sigma");
+     },
+     "Sigma must be positive definite, so that the matrix is invertible"},
 };
 
 class Rule : public testing::TestWithParam<RuleCase> {};
