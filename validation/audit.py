@@ -16,7 +16,7 @@
 5. Wishart degrees of freedom: a fractional nu against its whole part, and
    an integer nu <= n - 2 against the singular Wishart law.
 
-Part 1 takes a few minutes (two processes at once); the rest seconds.
+Part 1 takes a minute or two (two processes at once); the rest seconds.
 """
 
 import ctypes

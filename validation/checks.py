@@ -13,7 +13,9 @@ error in the parameter that sets its location (p or the mean) or in one
 category's probability; a moment check enough for a 1% error in a mean or a
 covariance. No check draws fewer than MIN_DRAWS. Checks of arrangements
 (permutations, subsets, designs) have no location or scale: they are sized
-to catch a 5% excess of any one outcome.
+to catch a 5% excess of any one outcome. The moment checks of variates that
+show the lag structure of glibc's rand() draw the fixed number the catalogue
+gives each, enough to show the effect there.
 """
 
 import ctypes
