@@ -135,7 +135,8 @@ section { border-top: 1px solid #ccc; padding: 0.5em 0; }
 .known .badge { background: #b07020; } .skipped .badge { background: #777; }
 table { border-collapse: collapse; font-size: 0.85em; }
 td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; text-align: left; }
-img { max-width: 100%; } .pair img { max-width: 49%; vertical-align: top; }
+img { max-width: 100%; }
+.pair .run { display: inline-block; width: 49%; vertical-align: top; }
 """
 
 
@@ -203,8 +204,9 @@ def side_by_side(folder, runs):
     body.append("</table>")
     for rows, index in differing:
         body.append(f'<section id="check-{index}" class="pair"><h2>{html.escape(rows[0]["name"])}</h2>')
-        body += [f"<p>{html.escape(run)}: {html.escape(row['verdict'])}</p>"
-                 f'<img src="{run}/{row["image"]}" alt="{html.escape(run)}: {html.escape(row["name"])}">'
+        body += [f'<div class="run"><img src="{run}/{row["image"]}" '
+                 f'alt="{html.escape(run)}: {html.escape(row["name"])}">'
+                 f'<p>{html.escape(run)}: {html.escape(row["verdict"])}</p></div>'
                  for run, row in zip(runs, rows)]
         body.append("</section>")
     counts = "; ".join(f"{run}: {tally(row['status'] for row in s['checks'])}"
