@@ -112,7 +112,8 @@ def measure():
     results = []
     for label, law, draw, n in LAG_CASES:
         variates.seed(seed_for(label))
-        results.append({"label": label, "draws": n, "moments": moment_errors(np.asarray(draw(n), float), law)})
+        moments = moment_errors(np.asarray(draw(n), float), law)
+        results.append({"label": label, "draws": n, "moments": moments})
         print(f"  {label}", file=sys.stderr, flush=True)
     print(json.dumps(results))
 
@@ -172,7 +173,8 @@ def print_granularity():
     print("## 2. Granularity of the discrete uniform (exact)\n")
     print("A value's probability is (the number of k giving it) / (2^31 - 1), the ideal 1 / w; "
           "the bias is the relative difference.\n")
-    print("| width w | k per value (values), a apart | largest bias, a apart | bias of a | values never drawn |")
+    print("| width w | k per value (values), a apart | largest bias, a apart | bias of a "
+          "| values never drawn |")
     print("|---|---|---:|---:|---:|")
     total = 2 ** 31 - 1
     for label, width in (("6", 6), ("10^6", 10 ** 6), ("10^7", 10 ** 7), ("2^30", 2 ** 30),
@@ -269,7 +271,8 @@ def print_wishart():
         w = W[:, i, j]
         z = (w.mean() - 2.5 * sigma[i, j]) / (w.std() / math.sqrt(n))
         print(f"n = 2, nu = 2.5, {n:,} draws: mean W{i + 1}{j + 1} = {w.mean():.4f}, "
-              f"2.5 Sigma = {2.5 * sigma[i, j]:.4f}, 2 Sigma = {2 * sigma[i, j]:.4f}; z against 2.5 Sigma = {z:.0f}")
+              f"2.5 Sigma = {2.5 * sigma[i, j]:.4f}, 2 Sigma = {2 * sigma[i, j]:.4f}; "
+              f"z against 2.5 Sigma = {z:.0f}")
     variates.seed(seed_for("wishart singular"))
     W = variates.wishart(np.eye(3), 1.0, size=n)[0]
     w = W[:, 2, 2]

@@ -459,11 +459,15 @@ for mean, draws in ((30.0, 5_000_000), (50.0, 1_000_000), (100.0, 500_000), (300
                         stats.poisson(mean), sized("poisson", mean), draws, discrete=True))
 
 HALF = 25
+
+
+def half_squares(m):
+    return np.sum(variates.uniform_direction(50, size=m)[:, :HALF] ** 2, axis=1)
+
+
 lagged(moment_check(f"uniform_direction(50): sum of the first {HALF} squares",
                     "directions not uniform on the sphere in many dimensions",
-                    stats.beta(HALF / 2, (50 - HALF) / 2),
-                    lambda n: in_chunks(lambda m: np.sum(variates.uniform_direction(50, size=m)[:, :HALF] ** 2,
-                                                         axis=1), n), 1_000_000))
+                    stats.beta(HALF / 2, (50 - HALF) / 2), lambda n: in_chunks(half_squares, n), 1_000_000))
 
 # A lower factor with a spread of diagonal and off-diagonal entries.
 FACTOR_50 = np.tril(np.cos(np.add.outer(np.arange(50), 2 * np.arange(50))) * 0.4, -1) + np.diag(
