@@ -20,15 +20,15 @@
 
 #define PCG_RAND_API __attribute__((visibility("default")))
 
-static const uint64_t kStream = 54u;
+#define PCG_RAND_STREAM UINT64_C(54)
 
-/* The state pcg32_seed(g, 1, kStream) leaves, as constant initialisation
- * must give it before any code runs; a test checks the two agree. */
-static pcg32_generator generator = {UINT64_C(0xf336eb76e83ca5c3), (54u << 1u) | 1u};
+/* The state pcg32_seed(g, 1, PCG_RAND_STREAM) leaves, given as a constant
+ * so that it holds before any code runs; a test checks the two agree. */
+static pcg32_generator generator = {UINT64_C(0xf336eb76e83ca5c3), (PCG_RAND_STREAM << 1u) | 1u};
 
 PCG_RAND_API void srand(unsigned int seed)
 {
-    pcg32_seed(&generator, seed, kStream);
+    pcg32_seed(&generator, seed, PCG_RAND_STREAM);
 }
 
 PCG_RAND_API int rand(void)
