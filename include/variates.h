@@ -42,7 +42,8 @@ extern "C" {
 /* ---- Uniform source and uniform variates ---- */
 
 /* Seeds rand() with srand((unsigned)seed); the normal pair cache is kept.
- * Before the first call rand() runs as if seeded with 1. Draws nothing. */
+ * Before the first call rand() runs as if seeded with 1. glibc's srand(0)
+ * is srand(1): seeds 0 and 1 give the same stream there. Draws nothing. */
 VARIATES_API void setseedrng(int seed);
 
 /* One uniform k * 2^-31, k in 1..2^31-1: never 0, never 1. One rand() call,
@@ -56,11 +57,19 @@ VARIATES_API double uniformrng(void);
 VARIATES_API void simul_cont_uniform(double *out, double a, double b);
 
 /* Integer uniform on a..b from one uniform: a + floor(w * u), w = b - a + 1
- * computed in 64 bits, so every pair of ints is served (INT_MIN..INT_MAX is
- * uniform). b == a - 1 gives a; b < a - 1 gives a value in b + 1..a - 1. */
+ * computed in 64 bits, so every pair of ints is served. u takes the 2^31 - 1
+ * values k * 2^-31, so a value's probability is (the number of k giving it)
+ * / (2^31 - 1): for w <= 2^31 each value takes floor(2^31 / w) or one more,
+ * a relative bias of up to w / 2^31 (2.3e-9 at w = 6, 0.35% at w = 10^7; at
+ * w = 3 * 2^29 the values a + 3, a + 6, ... are twice as likely as the
+ * others), and a takes one k fewer than its like (never drawn from
+ * w = 2^31 on). A w above 2^31 leaves values out: over INT_MIN..INT_MAX
+ * only INT_MIN + 2k occur, k = 1..2^31 - 1, each with probability
+ * 1 / (2^31 - 1). b == a - 1 gives a; b < a - 1 gives a value in
+ * b + 1..a - 1. */
 VARIATES_API void simul_discr_uniform(int *out, int a, int b);
 
-/* Value form of simul_discr_uniform. */
+/* Value form of simul_discr_uniform, with its granularity. */
 VARIATES_API int integerrng(int a, int b);
 
 /* ---- Normal variates ---- */
@@ -293,13 +302,22 @@ VARIATES_API void simul_uniform_direction(double *out, int d);
  * squared normals for diagonal i (none, giving 0.0, when nu - i + 1 < 1 or
  * nu is NaN; one gamma variate, by simul_gamma, from nu = 2^31 - 1 on,
  * +inf included). n < 1 draws and writes nothing and calls no
- * CBLAS routine (a bad uplo still prints its line). */
+ * CBLAS routine (a bad uplo still prints its line).
+ * Only the whole part of nu counts: a fractional nu gives, draws included,
+ * exactly the factor of floor(nu). For whole nu >= n, C C' ~ W(nu, T T');
+ * nu = n - 1 gives the singular Wishart law; a whole nu <= n - 2 (and any
+ * nu < 1) gives no Wishart law, as rows past nu still take a normal in
+ * every column below the diagonal (n = 3, nu = 1, T = I: E[W33] = 2, where
+ * the singular law has 1). */
 VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
                                      int n, int uplo, double nu);
 
 /* Wishart matrix W = C C' ~ W(nu, T T') for whole nu >= n: its lower
  * triangle into out, zeros above, and its factor C left in factor; the draws
- * and the selector error line of simul_chol_wishart. n < 1 writes nothing
+ * and the selector error line of simul_chol_wishart. A fractional nu gives
+ * the matrices of floor(nu) bit for bit, so W(floor(nu), T T'), not
+ * W(nu, T T'); nu = n - 1 gives the singular Wishart law, a whole
+ * nu <= n - 2 no Wishart law (see simul_chol_wishart). n < 1 writes nothing
  * and calls no CBLAS routine. */
 VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
@@ -307,7 +325,8 @@ VARIATES_API void simul_wishart(double *out, double *factor,
 
 /* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
  * gives from the same state (C = simul_chol_wishart's factor), so M is
- * inverse Wishart with scale Sigma^-1 and nu degrees of freedom: its lower
+ * inverse Wishart with scale Sigma^-1 and nu degrees of freedom for whole
+ * nu >= n; a fractional nu gives exactly the matrices of floor(nu). Its lower
  * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
  * zeros above both diagonals; the draws of simul_chol_wishart, whatever
  * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of

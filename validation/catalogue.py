@@ -8,7 +8,7 @@ from scipy import linalg, special, stats
 import variates
 from checks import (
     Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
-    integer_check, ks_draws, ks_result, moment_draws, one_percent_more, outcome_check,
+    integer_check, ks_draws, ks_result, moment_check, moment_draws, one_percent_more, outcome_check,
     permutation_code, seed_for,
     require, subset_code, zscore_result,
 )
@@ -419,18 +419,77 @@ def inverse_wishart_check(nu):
 add(inverse_wishart_check(20.0))
 
 
-# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
-# r[i-31] (mod 2^32), and variates built from nearby numbers of its stream
-# inherit that dependence, which millions of draws show:
-# - 50 squared normals span about 127 numbers; their sum comes out with a
-#   variance about 0.4% high (polar normals built in NumPy from the same
-#   rand() stream fail alike, from NumPy's own uniforms they pass);
-# - the two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn
-#   from distant parts of the same stream, or as the two gammarng calls made
-#   from Python one after the other, the first passes and the second fails.
+# ---- Where the C library's rand() shows ----
+# glibc's rand() is an additive lagged-Fibonacci generator, r[i] = r[i-3] +
+# r[i-31] (mod 2^32), and a variate made from many nearby numbers of its
+# stream inherits their dependence: sums of squared normals (chi-squared,
+# the direction, the multivariate normal's quadratic form, the Wishart
+# diagonal) and products of uniforms (Poisson by multiplication) come out
+# with their variance or skewness off by amounts that only millions of draws
+# show, and that vanish with a lag-free rand() (libvariates-pcg.so preloaded).
+# The two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn from
+# distant parts of the same stream, the beta passes. Each check below is
+# sized to show its effect beyond doubt (a z-score of 6 or more in the moment
+# the effect moves most, docs/statistics.md has the figures) and otherwise
+# guards, like every check, against an error in the generator.
 RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
              "generator (lags 3 and 31), and a variate made from nearby numbers of its stream "
              "inherits their dependence")
+LAGGED = ["chi_squared(50)", "beta(0.3, 4.0)"]
+
+
+def lagged(check):
+    add(check)
+    LAGGED.append(check.name)
+
+
+def in_chunks(statistic, n, chunk=250_000):
+    """statistic(m) gives one value per draw for m draws; n values made in
+    chunks, so that wide draws need not be held all at once."""
+    return np.concatenate([statistic(min(chunk, n - start)) for start in range(0, n, chunk)])
+
+
+for k, draws in ((30, 2_000_000), (100, 1_000_000)):
+    lagged(moment_check(f"chi_squared({k}) moments", "a wrong number of squared normals summed",
+                        stats.chi2(k), sized("chi_squared", k), draws))
+for mean, draws in ((30.0, 5_000_000), (50.0, 1_000_000), (100.0, 500_000), (300.0, 1_000_000),
+                    (700.0, 1_000_000)):
+    lagged(moment_check(f"poisson({mean}) moments",
+                        "an error in the multiplication method (its limit or the count it returns)",
+                        stats.poisson(mean), sized("poisson", mean), draws, discrete=True))
+
+HALF = 25
+
+
+def half_squares(m):
+    return np.sum(variates.uniform_direction(50, size=m)[:, :HALF] ** 2, axis=1)
+
+
+lagged(moment_check(f"uniform_direction(50): sum of the first {HALF} squares",
+                    "directions not uniform on the sphere in many dimensions",
+                    stats.beta(HALF / 2, (50 - HALF) / 2), lambda n: in_chunks(half_squares, n), 1_000_000))
+
+# A lower factor with a spread of diagonal and off-diagonal entries.
+FACTOR_50 = np.tril(np.cos(np.add.outer(np.arange(50), 2 * np.arange(50))) * 0.4, -1) + np.diag(
+    np.linspace(0.5, 2.0, 50))
+MEAN_50 = np.linspace(-1.0, 1.0, 50)
+
+
+def mahalanobis(m):
+    x = variates.multivariate_normal(MEAN_50, FACTOR_50, size=m)
+    z = linalg.solve_triangular(FACTOR_50, (x - MEAN_50).T, lower=True)
+    return np.sum(z ** 2, axis=0)
+
+
+lagged(moment_check("multivariate_normal(d 50): (x - mu)' Sigma^-1 (x - mu)",
+                    "a factor misapplied or a normal reused in a long vector",
+                    stats.chi2(50), lambda n: in_chunks(mahalanobis, n), 500_000))
+lagged(moment_check("wishart(2 x 2, nu 30.0): W11 / Sigma11",
+                    "a Wishart diagonal with a wrong number of squared normals",
+                    stats.chi2(30),
+                    lambda n: in_chunks(lambda m: variates.wishart(SCALE_2, 30.0, size=m)[0][:, 0, 0]
+                                        / SCALE_2[0, 0] ** 2, n), 4_000_000))
+
 for check in CHECKS:
-    if check.name in ("chi_squared(50)", "beta(0.3, 4.0)"):
+    if check.name in LAGGED:
         check.known_fault = RAND_LAGS
