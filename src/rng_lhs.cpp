@@ -16,11 +16,11 @@ namespace {
 // (1.0 for the last stratum).
 constexpr int kStrataWithExactSums = 1 << 22;
 
-// x moved, one double at a time, to the nearest place strictly inside
-// ((s - 1)/n, s/n) where also floor(n x), the product rounded, is s - 1.
-// Below the top x n < s is tested as rounded, which implies it exactly; above
-// the bottom, fma gives the sign of x n - (s - 1) exactly, which implies the
-// rounded test.
+// x moved, one double at a time, to the nearest double strictly inside
+// ((s - 1)/n, s/n) whose product n x, rounded, is in [s - 1, s) as well, so
+// that floor(n x) = s - 1. The top is tested on the rounded product, which
+// implies the exact test; the bottom on the exact sign of x n - (s - 1) that
+// fma gives, which implies the rounded test.
 double moved_inside_stratum(double x, int stratum, int n)
 {
     const double s = stratum, count = n;
