@@ -53,7 +53,11 @@ VARIATES_API void gen_random_number(double *out);
 /* Value form of gen_random_number. */
 VARIATES_API double uniformrng(void);
 
-/* (b - a) * u + a for one uniform u. a > b mirrors; a == b gives a. */
+/* (b - a) * u + a for one uniform u. a > b mirrors; a == b gives a, also
+ * for equal infinite ends. Where b - a is not finite (ends too far apart, or
+ * an infinite end) the result stays between the ends: a * (1 - u) + b * u,
+ * and for ends -inf and +inf the end on u's side of 1/2 (0 at u = 1/2), the
+ * limit of ever wider intervals. NaN ends give NaN. */
 VARIATES_API void simul_cont_uniform(double *out, double a, double b);
 
 /* Integer uniform on a..b from one uniform: a + floor(w * u), w = b - a + 1
@@ -76,7 +80,9 @@ VARIATES_API int integerrng(int a, int b);
 
 /* Standard normal by Marsaglia's polar method. From a full pair cache: the
  * held variate, nothing drawn. Otherwise two uniforms per try (about 1.27
- * tries); delivers y * f and holds x * f for the next request. */
+ * tries); delivers y * f and holds x * f for the next request. The held
+ * variate is taken by one atomic exchange, so callers on several threads
+ * (which get no reproducible stream) never receive the same variate. */
 VARIATES_API void simul_std_normal(double *out);
 
 /* Value form of simul_std_normal. */
@@ -139,8 +145,10 @@ VARIATES_API double invgammarng(double shape, double scale);
 /* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
  * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
  * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
- * result comes from their logarithms, so it is always in [0, 1] for valid
- * finite shapes. */
+ * result comes from their logarithms, and where the sum overflows (shapes
+ * near DBL_MAX) from their halves, so it is always in [0, 1] for valid
+ * finite shapes. An infinite shape gives an infinite gamma variate, which
+ * outweighs a finite one: a = inf gives 1, b = inf gives 0, both NaN. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
@@ -148,7 +156,9 @@ VARIATES_API double betarng(double a, double b);
 
 /* (upper - lower) * B + lower for one beta(a, b) variate B, with its draws.
  * The ends are not compared: lower > upper mirrors, equal ends give that
- * end; NaN shapes or ends give NaN. */
+ * end (infinite ones too); NaN shapes or ends give NaN. Where upper - lower
+ * is not finite the result stays between the ends, as in
+ * simul_cont_uniform with B for u (B = 0 gives lower, B = 1 upper). */
 VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
                                  double upper);
 
@@ -161,8 +171,8 @@ VARIATES_API double gbetarng(double a, double b, double lower, double upper);
 VARIATES_API void simul_chi_squared(double *out, int k);
 
 /* Exponential with the given rate (mean 1 / rate): -log(u) / rate, one
- * uniform; at most 31 log 2 / rate. Rate 0 gives infinity, a negative rate
- * a negative value, an infinite rate 0, NaN NaN. */
+ * uniform; at most 31 log 2 / rate. Rate 0 (+0.0 or -0.0) gives +infinity,
+ * a negative rate a negative value, an infinite rate 0, NaN NaN. */
 VARIATES_API void simul_exponential(double *out, double rate);
 
 /* Value form of simul_exponential. */
@@ -243,20 +253,24 @@ VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
 
 /* Random Latin hypercube design of n points in d dimensions into X (n * d
  * doubles; coordinate j of point k at X[k * d + j]). Point k in stratum s of
- * dimension j sits at ((s + u) - 1.0) / n. One dimension at a time: its
+ * dimension j sits at ((s + u) - 1.0) / n. From n = 2^22 on, where s + u
+ * rounds, a coordinate that this puts on or outside the stratum's bounds
+ * (1.0 for s = n) is moved to the nearest double strictly inside
+ * ((s - 1) / n, s / n) with floor(n * x) = s - 1; every coordinate is below
+ * 1 and the others are as computed. One dimension at a time: its
  * permutation (n - 1 uniforms), then its n coordinates in point order. perm
  * is a workspace of n ints, holding the last dimension's permutation of 1..n
  * on return. d * (n - 1) + n * d uniforms; n <= 0 or d <= 0 draws nothing and
  * leaves X and perm untouched. */
 VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
 
-/* The design of generate_LHS_design, drawn in another order: the d
- * permutations first (dimension 0 first), then the coordinates point by
- * point, X written in storage order. perm is a workspace of n * d ints; block
- * j (perm[j * n .. j * n + n - 1]) holds dimension j's permutation on return.
- * Same draw count; the same design as generate_LHS_design when n = 1 or
- * d = 1, in general another. n <= 0 or d <= 0 draws nothing and leaves X
- * and perm untouched. */
+/* The design of generate_LHS_design (coordinates placed alike), drawn in
+ * another order: the d permutations first (dimension 0 first), then the
+ * coordinates point by point, X written in storage order. perm is a
+ * workspace of n * d ints; block j (perm[j * n .. j * n + n - 1]) holds
+ * dimension j's permutation on return. Same draw count; the same design as
+ * generate_LHS_design when n = 1 or d = 1, in general another. n <= 0 or
+ * d <= 0 draws nothing and leaves X and perm untouched. */
 VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */
@@ -330,10 +344,11 @@ VARIATES_API void simul_wishart(double *out, double *factor,
  * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
  * zeros above both diagonals; the draws of simul_chol_wishart, whatever
  * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of
- * T) and a failed Cholesky factorisation print "ERROR at file
- * ../src/rng_invwishart in line 117"; a singular C also fills out and factor
- * with NaN and calls neither CBLAS nor LAPACK. n < 1 writes nothing and
- * calls neither. */
+ * T), a C or an M that is not finite (an infinite nu or scale entry, M
+ * overflowing for a tiny scale) and a failed Cholesky factorisation print
+ * "ERROR at file ../src/rng_invwishart in line 117"; all but the last also
+ * fill out and factor with NaN, whatever the BLAS and LAPACK, and skip the
+ * calls that remain. n < 1 writes nothing and calls neither. */
 VARIATES_API void simul_invwishart(double *out, double *factor,
                                    const double *scale, int n, int uplo,
                                    double nu);

@@ -36,6 +36,15 @@ bool hasZeroDiagonal(const double *lower, int n)
     return false;
 }
 
+bool allFinite(const double *matrix, int n)
+{
+    const std::int64_t count = elementCount(n);
+    for (std::int64_t k = 0; k < count; ++k)
+        if (!std::isfinite(matrix[k]))
+            return false;
+    return true;
+}
+
 void fillWithNaN(double *matrix, int n)
 {
     const std::int64_t count = elementCount(n);
@@ -59,6 +68,15 @@ void copyMatrix(double *to, const double *from, int n)
         to[k] = from[k];
 }
 
+// The answer when there is no inverse to give: the error line, and NaN in
+// both outputs.
+void reportNoResult(double *out, double *factor, int n)
+{
+    variates_internal::print_error_line(variates_internal::kInverseWishartFactorisation);
+    fillWithNaN(out, n);
+    fillWithNaN(factor, n);
+}
+
 }  // namespace
 
 void simul_invwishart(double *out, double *factor, const double *scale, int n, int uplo,
@@ -70,11 +88,11 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
     if (n < 1)
         return;
     // Solving with a singular C would divide by zero and return infinities
-    // that look like a draw: report it as a failed factorisation instead.
-    if (hasZeroDiagonal(out, n)) {
-        variates_internal::print_error_line(variates_internal::kInverseWishartFactorisation);
-        fillWithNaN(out, n);
-        fillWithNaN(factor, n);
+    // that look like a draw, and what a solve makes of a C that is not finite
+    // (an infinite nu or scale) differs between BLAS: report either as a
+    // failed factorisation instead.
+    if (hasZeroDiagonal(out, n) || !allFinite(out, n)) {
+        reportNoResult(out, factor, n);
         return;
     }
     setIdentity(factor, n);
@@ -84,6 +102,13 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
     // inverse Wishart matrix. C^-1 (C^-1)' would invert C'C instead, which
     // for n >= 2 is not the inverse of any Wishart matrix.
     cblas_dsyrk(CblasRowMajor, CblasLower, CblasTrans, n, n, 1.0, factor, n, 0.0, out, n);
+    // An M that overflowed (a tiny scale) has no factor, and what dpotrf_
+    // makes of infinities differs between LAPACKs: report it as the singular
+    // case is reported, whatever the LAPACK.
+    if (!allFinite(out, n)) {
+        reportNoResult(out, factor, n);
+        return;
+    }
     copyMatrix(factor, out, n);
     // Column-major "U" is the row-major lower triangle: dpotrf_ turns M
     // there into the row-major lower factor F with M = F F'.

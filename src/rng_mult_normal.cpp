@@ -28,7 +28,8 @@ void multiplyLowerFactor(double *out, const double *mean, const double *factor,
                          int d, const double *z)
 {
     int i = 0;
-    for (; i + 4 <= d; i += 4) {
+    // d - i >= 4, not i + 4 <= d, which overflows for d near INT_MAX.
+    for (; d - i >= 4; i += 4) {
         const double *row0 = factor + static_cast<std::int64_t>(i) * d;
         const double *row1 = row0 + d, *row2 = row1 + d, *row3 = row2 + d;
         double sum0 = mean != nullptr ? mean[i] : 0.0;
