@@ -12,7 +12,7 @@ namespace {
 
 // All d normals are drawn before any output element is formed, whatever the
 // factor holds, so the stream does not depend on the factor.
-void drawStandardNormals(double *work, int d)
+void draw_standard_normals(double *work, int d)
 {
     for (int i = 0; i < d; ++i)
         simul_std_normal(&work[i]);
@@ -24,7 +24,7 @@ void drawStandardNormals(double *work, int d)
 // Four rows at a time: each row still adds its own terms one by one in
 // ascending j, so every sum is the row-by-row sum to the last bit, but the
 // four chains of additions overlap instead of waiting on one another.
-void multiplyLowerFactor(double *out, const double *mean, const double *factor,
+void multiply_lower_factor(double *out, const double *mean, const double *factor,
                          int d, const double *z)
 {
     int i = 0;
@@ -76,8 +76,8 @@ void simul_mult_normal_zero_mean(double *out, const double *factor, int d, doubl
         out[0] *= factor[0];
         return;
     }
-    drawStandardNormals(work, d);
-    multiplyLowerFactor(out, nullptr, factor, d, work);
+    draw_standard_normals(work, d);
+    multiply_lower_factor(out, nullptr, factor, d, work);
 }
 
 void simul_mult_normal(double *out, const double *mean, const double *factor, int d,
@@ -92,6 +92,6 @@ void simul_mult_normal(double *out, const double *mean, const double *factor, in
         out[0] = factor[0] * work[0] + mean[0];
         return;
     }
-    drawStandardNormals(work, d);
-    multiplyLowerFactor(out, mean, factor, d, work);
+    draw_standard_normals(work, d);
+    multiply_lower_factor(out, mean, factor, d, work);
 }
