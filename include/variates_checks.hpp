@@ -258,6 +258,63 @@ inline double inverse_wishart_df(double nu, int n, const std::string &name)
     return nu;
 }
 
+// ---- Scale matrices of the Wishart family (the Python package) ----
+
+// A scale factor in the triangle the selector names (upper: the transpose
+// of a lower factor), held to the rule of lower_factor.
+inline void triangular_factor(const double *factor, int d, bool upper, const std::string &name)
+{
+    if (!upper) {
+        lower_factor(factor, d, name);
+        return;
+    }
+    const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
+    std::vector<double> transposed(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            transposed[j * n + i] = factor[i * n + j];
+    lower_factor(transposed.data(), d, name);
+}
+
+// The lower factor T, T T' = scale, of a symmetric positive definite d x d
+// matrix (row-major): covariance_factor, refusing a singular matrix.
+inline std::vector<double> scale_factor(const double *scale, int d, const std::string &name)
+{
+    std::vector<double> factor = covariance_factor(scale, d, name);
+    for (int i = 0; i < d; ++i)
+        require(factor[static_cast<std::size_t>(i) * d + i] != 0.0, name, "must be positive definite");
+    return factor;
+}
+
+// The lower factor of scale^-1 for a symmetric positive definite scale:
+// with scale = L L', scale^-1 = (L^-1)' L^-1, factored again.
+inline std::vector<double> inverse_scale_factor(const double *scale, int d, const std::string &name)
+{
+    const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
+    const std::vector<double> L = scale_factor(scale, d, name);
+    std::vector<double> inverse(n * n, 0.0);  // L^-1, lower, by forward substitution
+    for (std::size_t j = 0; j < n; ++j) {
+        inverse[j * n + j] = 1.0 / L[j * n + j];
+        for (std::size_t i = j + 1; i < n; ++i) {
+            double sum = 0.0;
+            for (std::size_t k = j; k < i; ++k)
+                sum += L[i * n + k] * inverse[k * n + j];
+            inverse[i * n + j] = -sum / L[i * n + i];
+        }
+    }
+    std::vector<double> product(n * n, 0.0);  // (L^-1)' L^-1
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j <= i; ++j) {
+            double sum = 0.0;
+            for (std::size_t k = i; k < n; ++k)
+                sum += inverse[k * n + i] * inverse[k * n + j];
+            product[i * n + j] = product[j * n + i] = sum;
+        }
+    for (double x : product)
+        require(std::isfinite(x), name, "must be positive definite, not near singular");
+    return scale_factor(product.data(), d, name);
+}
+
 }  // namespace checks
 }  // namespace variates
 
