@@ -35,23 +35,28 @@ namespace {
 
 constexpr py::ssize_t kScalarChunk = 1024;
 
-// Checks every combination of the broadcast parameters, then fills a result
-// of their shape (or of size) in C order with draw(out, values). A result of
-// shape () for size None comes back as a Python number, as in NumPy.
+// Fills a result of the parameters' broadcast shape (or of size) in C order
+// with draw(out, values), after checking every combination of the
+// parameters; the result is allocated first, so a size that cannot be held
+// fails at once. A result of shape () for size None comes back as a Python
+// number, as in NumPy.
 template <typename T, std::size_t N, typename Check, typename Draw>
 py::object scalar_variates(const std::array<Doubles, N> &params, const py::object &size, Check check, Draw draw)
 {
     const Shape params_shape = broadcast_shape(params);
-    Broadcast<N> combination(params, params_shape);
-    for (py::ssize_t i = 0, count = element_count(params_shape); i < count; ++i, combination.next())
-        check(combination.values());
-
     Shape shape = params_shape;
     if (!size.is_none()) {
         shape = shape_of(size);
         require_broadcastable(params_shape, shape);
     }
     py::array_t<T> out = new_array<T>(shape);
+
+    Broadcast<N> combination(params, params_shape);
+    in_chunks(element_count(params_shape), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
+        for (py::ssize_t i = begin; i < end; ++i, combination.next())
+            check(combination.values());
+    });
+
     T *data = out.mutable_data();
     Broadcast<N> element(params, shape);
     in_chunks(out.size(), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
@@ -176,7 +181,7 @@ py::array_t<int> as_array(const std::vector<int> &values)
 
 py::object permutation(const py::object &x)
 {
-    if (PyIndex_Check(x.ptr()))
+    if (!py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()))  // an int, a NumPy integer
         return as_array(shuffled_range(integer_of(x, "x"), "x"));
     const py::array values = numpy("array")(x);
     if (values.ndim() < 1)
@@ -199,7 +204,9 @@ void shuffle(const py::object &x)
     }
     if (!py::isinstance<py::sequence>(x) || py::isinstance<py::str>(x) || !py::hasattr(x, "__setitem__"))
         throw py::type_error("x must be a NumPy array or a mutable sequence");
-    const py::list old(x);
+    const auto old = py::reinterpret_steal<py::list>(PySequence_List(x.ptr()));  // a copy, also of a list
+    if (!old)
+        raise_current_error();
     const std::vector<int> order = shuffled_range(static_cast<long long>(old.size()), "the length of x");
     for (std::size_t i = 0; i < order.size(); ++i)
         x.attr("__setitem__")(i, old[static_cast<std::size_t>(order[i])]);
