@@ -75,6 +75,13 @@ using P4 = std::array<double, 4>;
 
 const auto no_rule = [](const auto &) {};
 
+// NumPy's location-scale families: any finite location, a scale of 0 or more.
+void location_and_scale(const P2 &v)
+{
+    checks::finite(v[0], "loc");
+    checks::non_negative(v[1], "scale");
+}
+
 int whole_int(double x, const char *name, double least = INT_MIN)
 {
     return static_cast<int>(checks::whole(x, least, INT_MAX, name));
@@ -210,6 +217,36 @@ void shuffle(const py::object &x)
     const std::vector<int> order = shuffled_range(static_cast<long long>(old.size()), "the length of x");
     for (std::size_t i = 0; i < order.size(); ++i)
         x.attr("__setitem__")(i, old[static_cast<std::size_t>(order[i])]);
+}
+
+// ---- Samples and designs ----
+
+using Sampler = void (*)(int *, int, int);
+
+// Samples of n indices of 0..population-1, size + (n,).
+py::array_t<int> index_samples(Sampler sampler, const py::object &population_, const py::object &n_,
+                               const py::object &size)
+{
+    const long long population = integer_of(population_, "population"), n = integer_of(n_, "n");
+    checks::sample_size(population, n, "population", "n");
+    const int N = static_cast<int>(population), k = static_cast<int>(n);
+    return blocks<int>(size, {k}, [=](int *x) {
+        sampler(x, N, k);
+        count_from_zero(x, k);
+    });
+}
+
+using Design = void (*)(double *, int, int, int *);
+
+// Designs of size + (points, dims); the C call's workspace holds one
+// permutation, or with all_permutations one per dimension.
+py::array_t<double> designs(Design design, const py::object &points_, const py::object &dims_,
+                            bool all_permutations, const py::object &size)
+{
+    const int points = checks::size(integer_of(points_, "points"), "points");
+    const int dims = checks::size(integer_of(dims_, "dims"), "dims");
+    std::vector<int> perm(static_cast<std::size_t>(points) * static_cast<std::size_t>(all_permutations ? dims : 1));
+    return blocks<double>(size, {points, dims}, [&](double *X) { design(X, points, dims, perm.data()); });
 }
 
 // ---- Multivariate normal ----
@@ -381,6 +418,19 @@ py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df,
     return matrices;
 }
 
+// Wishart or inverse Wishart matrices; only the inverse can fail after
+// its parameters are checked.
+py::object wishart_matrices(bool inverse, double df, const py::object &scale, const py::object &size,
+                            const py::object &scale_factor, const std::string &triangle, bool return_factor)
+{
+    const ScaleArgument s = scale_argument(scale, scale_factor, triangle, inverse);
+    if (inverse)
+        checks::inverse_wishart_df(df, s.n, "df");
+    else
+        checks::wishart_df(df, s.n, "df");
+    return factored_matrices(inverse ? simul_invwishart : simul_wishart, s, df, size, return_factor, inverse);
+}
+
 void translate_parameter_errors(std::exception_ptr error)
 {
     try {
@@ -447,7 +497,7 @@ PYBIND11_MODULE(_core, m)
         [](py::object loc, py::object scale, py::object size) {
             return scalar_variates<double, 2>(
                 {doubles(loc, "loc"), doubles(scale, "scale")}, size,
-                [](const P2 &v) { checks::finite(v[0], "loc"), checks::non_negative(v[1], "scale"); },
+                location_and_scale,
                 [](double *x, const P2 &v) { simul_normal(x, v[0], v[1]); });
         },
         py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::normal);
@@ -487,7 +537,10 @@ PYBIND11_MODULE(_core, m)
             const char *name = second.is_rate ? "rate" : "scale";
             return scalar_variates<double, 2>(
                 {doubles(shape, "shape"), second.values}, size,
-                [&](const P2 &v) { checks::positive(v[0], "shape"), checks::positive(v[1], name); },
+                [&](const P2 &v) {
+                    checks::positive(v[0], "shape");
+                    checks::positive(v[1], name);
+                },
                 [&](double *x, const P2 &v) { simul_gamma(x, v[0], rate_of(second, v[1])); });
         },
         py::arg("shape"), py::arg_v("scale", none, "1.0"), size_arg, py::kw_only(), py::arg("rate") = none,
@@ -497,7 +550,10 @@ PYBIND11_MODULE(_core, m)
         [](py::object shape, py::object scale, py::object size) {
             return scalar_variates<double, 2>(
                 {doubles(shape, "shape"), doubles(scale, "scale")}, size,
-                [](const P2 &v) { checks::positive(v[0], "shape"), checks::positive(v[1], "scale"); },
+                [](const P2 &v) {
+                    checks::positive(v[0], "shape");
+                    checks::positive(v[1], "scale");
+                },
                 [](double *x, const P2 &v) { simul_inv_gamma(x, v[0], v[1]); });
         },
         py::arg("shape"), py::arg("scale") = 1.0, size_arg, docs::inverse_gamma);
@@ -506,7 +562,10 @@ PYBIND11_MODULE(_core, m)
         [](py::object a, py::object b, py::object size) {
             return scalar_variates<double, 2>(
                 {doubles(a, "a"), doubles(b, "b")}, size,
-                [](const P2 &v) { checks::positive(v[0], "a"), checks::positive(v[1], "b"); },
+                [](const P2 &v) {
+                    checks::positive(v[0], "a");
+                    checks::positive(v[1], "b");
+                },
                 [](double *x, const P2 &v) { simul_beta(x, v[0], v[1]); });
         },
         py::arg("a"), py::arg("b"), size_arg, docs::beta);
@@ -552,7 +611,7 @@ PYBIND11_MODULE(_core, m)
         [](py::object loc, py::object scale, py::object size) {
             return scalar_variates<double, 2>(
                 {doubles(loc, "loc"), doubles(scale, "scale")}, size,
-                [](const P2 &v) { checks::finite(v[0], "loc"), checks::non_negative(v[1], "scale"); },
+                location_and_scale,
                 [](double *x, const P2 &v) { simul_cauchy(x, v[0], v[1]); });
         },
         py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::cauchy);
@@ -574,7 +633,10 @@ PYBIND11_MODULE(_core, m)
         [](py::object n, py::object p, py::object size) {
             return scalar_variates<int, 2>(
                 {doubles(n, "n"), doubles(p, "p")}, size,
-                [](const P2 &v) { whole_int(v[0], "n", 0), checks::probability(v[1], "p"); },
+                [](const P2 &v) {
+                    whole_int(v[0], "n", 0);
+                    checks::probability(v[1], "p");
+                },
                 [](int *x, const P2 &v) { simul_binomial(x, static_cast<int>(v[0]), v[1]); });
         },
         py::arg("n"), py::arg("p"), size_arg, docs::binomial);
@@ -593,43 +655,25 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "ordered_sample",
         [](py::object population, py::object n, py::object size) {
-            checks::sample_size(integer_of(population, "population"), integer_of(n, "n"), "population", "n");
-            const int N = py::cast<int>(population), k = py::cast<int>(n);
-            return blocks<int>(size, {k}, [=](int *x) {
-                simul_indices_ordered_sample_no_replacement(x, N, k);
-                count_from_zero(x, k);
-            });
+            return index_samples(simul_indices_ordered_sample_no_replacement, population, n, size);
         },
         py::arg("population"), py::arg("n"), size_arg, docs::ordered_sample);
     m.def(
         "sample",
         [](py::object population, py::object n, py::object size) {
-            checks::sample_size(integer_of(population, "population"), integer_of(n, "n"), "population", "n");
-            const int N = py::cast<int>(population), k = py::cast<int>(n);
-            return blocks<int>(size, {k}, [=](int *x) {
-                simul_indices_sample_no_replacement(x, N, k);
-                count_from_zero(x, k);
-            });
+            return index_samples(simul_indices_sample_no_replacement, population, n, size);
         },
         py::arg("population"), py::arg("n"), size_arg, docs::sample);
     m.def(
         "lhs_design",
-        [](py::object points_, py::object dims_, py::object size) {
-            const int points = checks::size(integer_of(points_, "points"), "points");
-            const int dims = checks::size(integer_of(dims_, "dims"), "dims");
-            std::vector<int> perm(static_cast<std::size_t>(points));
-            return blocks<double>(size, {points, dims},
-                                  [&](double *X) { generate_LHS_design(X, points, dims, perm.data()); });
+        [](py::object points, py::object dims, py::object size) {
+            return designs(generate_LHS_design, points, dims, false, size);
         },
         py::arg("points"), py::arg("dims"), size_arg, docs::lhs_design);
     m.def(
         "large_lhs_design",
-        [](py::object points_, py::object dims_, py::object size) {
-            const int points = checks::size(integer_of(points_, "points"), "points");
-            const int dims = checks::size(integer_of(dims_, "dims"), "dims");
-            std::vector<int> perm(static_cast<std::size_t>(points) * static_cast<std::size_t>(dims));
-            return blocks<double>(size, {points, dims},
-                                  [&](double *X) { generate_large_LHS_design(X, points, dims, perm.data()); });
+        [](py::object points, py::object dims, py::object size) {
+            return designs(generate_large_LHS_design, points, dims, true, size);
         },
         py::arg("points"), py::arg("dims"), size_arg, docs::large_lhs_design);
 
@@ -650,21 +694,13 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "wishart",
         [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
-           bool return_factor) {
-            const ScaleArgument s = scale_argument(scale, scale_factor, triangle, false);
-            checks::wishart_df(df, s.n, "df");
-            return factored_matrices(simul_wishart, s, df, size, return_factor, false);
-        },
+           bool return_factor) { return wishart_matrices(false, df, scale, size, scale_factor, triangle, return_factor); },
         py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
         py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::wishart);
     m.def(
         "inverse_wishart",
         [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
-           bool return_factor) {
-            const ScaleArgument s = scale_argument(scale, scale_factor, triangle, true);
-            checks::inverse_wishart_df(df, s.n, "df");
-            return factored_matrices(simul_invwishart, s, df, size, return_factor, true);
-        },
+           bool return_factor) { return wishart_matrices(true, df, scale, size, scale_factor, triangle, return_factor); },
         py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
         py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::inverse_wishart);
 }
