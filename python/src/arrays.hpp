@@ -22,9 +22,15 @@ using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 // stays a view).
 using Doubles = py::array_t<double, py::array::forcecast>;
 
-[[noreturn]] inline void fail(const std::string &message) { throw py::value_error(message); }
+[[noreturn]] inline void fail(const std::string &message)
+{
+    throw py::value_error(message);
+}
 
-[[noreturn]] inline void raise_current_error() { throw py::error_already_set(); }
+[[noreturn]] inline void raise_current_error()
+{
+    throw py::error_already_set();
+}
 
 inline py::ssize_t element_count(const Shape &shape)
 {
@@ -35,14 +41,24 @@ inline py::ssize_t element_count(const Shape &shape)
     return count;
 }
 
-inline py::ssize_t dimension(py::handle item)
+// An int argument (anything with __index__) as a long long; beyond that
+// range ValueError, as for any value the C interface cannot take.
+inline long long integer_of(py::handle x, const std::string &name)
 {
-    const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(item.ptr()));
+    const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(x.ptr()));
     if (!index)
         raise_current_error();
     int overflow = 0;
-    const long long n = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
-    if (overflow != 0 || n > PY_SSIZE_T_MAX)
+    const long long value = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
+    if (overflow != 0)
+        fail(name + " is too large");
+    return value;
+}
+
+inline py::ssize_t dimension(py::handle item)
+{
+    const long long n = integer_of(item, "size");
+    if (n > PY_SSIZE_T_MAX)
         fail("size is too large");
     if (n < 0)
         fail("negative dimensions are not allowed");
@@ -70,9 +86,15 @@ inline Shape concatenated(Shape leading, const Shape &trailing)
     return leading;
 }
 
-inline Shape shape_of(const py::array &array) { return Shape(array.shape(), array.shape() + array.ndim()); }
+inline Shape shape_of(const py::array &array)
+{
+    return Shape(array.shape(), array.shape() + array.ndim());
+}
 
-inline py::object numpy(const char *name) { return py::module_::import("numpy").attr(name); }
+inline py::object numpy(const char *name)
+{
+    return py::module_::import("numpy").attr(name);
+}
 
 // The values as a NumPy array without copying, refused unless they are real
 // numbers (bool and integers convert).
@@ -143,7 +165,10 @@ template <typename DrawRange> void in_chunks(py::ssize_t count, py::ssize_t chun
 
 // The chunk for blocks of `cells` values: about 4096 values between
 // interruption points, at least one block.
-inline py::ssize_t blocks_per_chunk(py::ssize_t cells) { return cells >= 4096 ? 1 : 4096 / (cells > 0 ? cells : 1); }
+inline py::ssize_t blocks_per_chunk(py::ssize_t cells)
+{
+    return cells >= 4096 ? 1 : 4096 / (cells > 0 ? cells : 1);
+}
 
 // Shapes broadcast together as NumPy does (aligned at the right, a
 // dimension of 1 stretching), or ValueError.

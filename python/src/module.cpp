@@ -103,7 +103,10 @@ ScaleOrRate scale_or_rate(const py::object &scale, const py::object &rate)
     return {doubles(scale.is_none() ? py::float_(1.0) : scale, "scale"), false};
 }
 
-double rate_of(const ScaleOrRate &parameter, double value) { return parameter.is_rate ? value : 1.0 / value; }
+double rate_of(const ScaleOrRate &parameter, double value)
+{
+    return parameter.is_rate ? value : 1.0 / value;
+}
 
 // ---- Vector and matrix families: one C call per block ----
 
@@ -125,20 +128,6 @@ template <typename T, typename Draw> py::array_t<T> blocks(const py::object &siz
 int dimension_of(const Reals &square, const char *name)
 {
     return checks::size(square.shape(0), std::string("the dimension of ") + name, 1);
-}
-
-// An int argument as a long long; beyond that range ValueError, as for any
-// value the C interface cannot take.
-long long integer_of(const py::object &x, const char *name)
-{
-    const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(x.ptr()));
-    if (!index)
-        raise_current_error();
-    int overflow = 0;
-    const long long value = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
-    if (overflow != 0)
-        fail(std::string(name) + " must fit a C int");
-    return value;
 }
 
 // ---- Discrete families ----
@@ -205,7 +194,8 @@ void shuffle(const py::object &x)
             fail("x must be writable");
         if (values.ndim() < 1)
             fail("x must be at least one-dimensional");
-        const py::object shuffled = values.attr("take")(as_array(shuffled_range(values.shape(0), "the length of x")), py::arg("axis") = 0);
+        const py::object shuffled =
+            values.attr("take")(as_array(shuffled_range(values.shape(0), "the length of x")), py::arg("axis") = 0);
         values.attr("__setitem__")(py::ellipsis(), shuffled);
         return;
     }
@@ -240,8 +230,8 @@ using Design = void (*)(double *, int, int, int *);
 
 // Designs of size + (points, dims); the C call's workspace holds one
 // permutation, or with all_permutations one per dimension.
-py::array_t<double> designs(Design design, const py::object &points_, const py::object &dims_,
-                            bool all_permutations, const py::object &size)
+py::array_t<double> designs(Design design, const py::object &points_, const py::object &dims_, bool all_permutations,
+                            const py::object &size)
 {
     const int points = checks::size(integer_of(points_, "points"), "points");
     const int dims = checks::size(integer_of(dims_, "dims"), "dims");
@@ -284,13 +274,13 @@ py::array_t<double> multivariate_normal(const py::object &mean_, const py::objec
     const std::vector<double> factor = normal_factor(matrix, d, choice.is_covariance, choice.name);
     std::vector<double> work(static_cast<std::size_t>(d));
     if (mean_.is_none())
-        return blocks<double>(size, {d}, [&](double *x) {
-            simul_mult_normal_zero_mean(x, factor.data(), d, work.data());
-        });
+        return blocks<double>(size, {d},
+                              [&](double *x) { simul_mult_normal_zero_mean(x, factor.data(), d, work.data()); });
     const Reals mean = real_array(mean_, "mean", 1);
     checks::same_length(mean.size(), d, "mean", "one entry per row of " + std::string(choice.name));
     checks::all_finite(mean.data(), mean.size(), "mean");
-    return blocks<double>(size, {d}, [&](double *x) { simul_mult_normal(x, mean.data(), factor.data(), d, work.data()); });
+    return blocks<double>(size, {d},
+                          [&](double *x) { simul_mult_normal(x, mean.data(), factor.data(), d, work.data()); });
 }
 
 py::array_t<double> multivariate_normal_mixture(const py::object &p_, const py::object &mean_, const py::object &cov,
@@ -392,7 +382,6 @@ py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df,
     py::array_t<double> factors = new_array<double>(return_factor ? shape : block);
     const py::ssize_t cells = element_count(block);
     double *m = matrices.mutable_data(), *f = factors.mutable_data();
-    bool failed = false;
     in_chunks(element_count(leading), blocks_per_chunk(cells), [&](py::ssize_t begin, py::ssize_t end) {
         const auto draw_range = [&] {
             for (py::ssize_t i = begin; i < end; ++i) {
@@ -403,16 +392,19 @@ py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df,
         };
         if (!may_fail)
             return draw_range();
-        QuietStdout quiet;
-        draw_range();
-        failed = failed || quiet.printed();
+        bool printed = false;
+        {
+            QuietStdout quiet;
+            draw_range();
+            printed = quiet.printed();
+        }
+        if (printed) {
+            PyErr_SetString(py::module_::import("numpy.linalg").attr("LinAlgError").ptr(),
+                            "inverse_wishart: a Wishart matrix drawn could not be inverted and factored; "
+                            "the variates drawn are spent");
+            raise_current_error();
+        }
     });
-    if (failed) {
-        PyErr_SetString(py::module_::import("numpy.linalg").attr("LinAlgError").ptr(),
-                        "inverse_wishart: a Wishart matrix drawn could not be inverted and factored; "
-                        "the variates are lost");
-        raise_current_error();
-    }
     if (return_factor)
         return py::make_tuple(matrices, factors);
     return matrices;
@@ -495,10 +487,9 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "normal",
         [](py::object loc, py::object scale, py::object size) {
-            return scalar_variates<double, 2>(
-                {doubles(loc, "loc"), doubles(scale, "scale")}, size,
-                location_and_scale,
-                [](double *x, const P2 &v) { simul_normal(x, v[0], v[1]); });
+            return scalar_variates<double, 2>({doubles(loc, "loc"), doubles(scale, "scale")}, size,
+                                              location_and_scale,
+                                              [](double *x, const P2 &v) { simul_normal(x, v[0], v[1]); });
         },
         py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::normal);
     m.def(
@@ -609,10 +600,9 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "cauchy",
         [](py::object loc, py::object scale, py::object size) {
-            return scalar_variates<double, 2>(
-                {doubles(loc, "loc"), doubles(scale, "scale")}, size,
-                location_and_scale,
-                [](double *x, const P2 &v) { simul_cauchy(x, v[0], v[1]); });
+            return scalar_variates<double, 2>({doubles(loc, "loc"), doubles(scale, "scale")}, size,
+                                              location_and_scale,
+                                              [](double *x, const P2 &v) { simul_cauchy(x, v[0], v[1]); });
         },
         py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::cauchy);
 
@@ -681,7 +671,8 @@ PYBIND11_MODULE(_core, m)
     m.def("multivariate_normal", multivariate_normal, py::arg("mean"), py::arg("cov") = none, size_arg, py::kw_only(),
           py::arg("factor") = none, docs::multivariate_normal);
     m.def("multivariate_normal_mixture", multivariate_normal_mixture, py::arg("p"), py::arg("mean"),
-          py::arg("cov") = none, size_arg, py::kw_only(), py::arg("factor") = none, docs::multivariate_normal_mixture);
+          py::arg("cov") = none, size_arg, py::kw_only(), py::arg("factor") = none,
+          docs::multivariate_normal_mixture);
     m.def(
         "uniform_direction",
         [](py::object d_, py::object size) {
@@ -694,13 +685,17 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "wishart",
         [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
-           bool return_factor) { return wishart_matrices(false, df, scale, size, scale_factor, triangle, return_factor); },
+           bool return_factor) {
+            return wishart_matrices(false, df, scale, size, scale_factor, triangle, return_factor);
+        },
         py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
         py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::wishart);
     m.def(
         "inverse_wishart",
         [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
-           bool return_factor) { return wishart_matrices(true, df, scale, size, scale_factor, triangle, return_factor); },
+           bool return_factor) {
+            return wishart_matrices(true, df, scale, size, scale_factor, triangle, return_factor);
+        },
         py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
         py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::inverse_wishart);
 }

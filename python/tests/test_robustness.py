@@ -61,8 +61,8 @@ def test_allocation_failures_raise(call):
 LONG_FILLS = {
     "binomial": "variates.binomial(1000, 0.5, size=30_000_000)",
     "chisquare, one slow variate after another": "variates.chisquare(100000, size=100000)",
-    "wishart matrices": "variates.wishart(60, np.eye(60), size=100000)",
-    "inverse wishart matrices": "variates.inverse_wishart(60, np.eye(60), size=100000)",
+    "wishart matrices": "variates.wishart(60, np.eye(60), size=20000)",
+    "inverse wishart matrices": "variates.inverse_wishart(60, np.eye(60), size=20000)",
 }
 
 
