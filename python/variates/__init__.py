@@ -28,6 +28,7 @@ GIL gives. See docs/python.md for the guide.
 from ._core import (
     __version__,
     beta,
+    binomial,
     cauchy,
     chisquare,
     discrete,
@@ -54,7 +55,6 @@ from ._core import (
     truncated_normal,
     uniform,
     uniform_direction,
-    binomial,
     wishart,
     wishart_factor,
 )
