@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ inline py::ssize_t dimension(py::handle item)
 // size: an int or a sequence of ints, as NumPy takes it.
 inline Shape shape_of(const py::object &size)
 {
-    if (PyIndex_Check(size.ptr()))
+    const bool array_of_sizes = py::isinstance<py::array>(size) && size.cast<py::array>().ndim() > 0;
+    if (!array_of_sizes && PyIndex_Check(size.ptr()))
         return {dimension(size)};
     if (!py::isinstance<py::sequence>(size) || py::isinstance<py::str>(size))
         throw py::type_error("size must be None, an int or a tuple of ints");
@@ -114,10 +116,30 @@ inline Reals contiguous_reals(const py::array &array)
     return Reals(array);
 }
 
-// A broadcasting parameter as float64, converted only when it is not.
-inline Doubles doubles(const py::object &values, const std::string &name)
+// A broadcasting parameter: a Python number as it stands (the common case,
+// and no array made), anything else as a float64 array, converted only when
+// it is not one.
+struct Parameter {
+    double scalar = 0.0;
+    std::optional<Doubles> array;
+};
+
+inline Parameter doubles(const py::object &values, const std::string &name)
 {
-    return Doubles(real_view(values, name));
+    if (PyFloat_Check(values.ptr()))
+        return {PyFloat_AS_DOUBLE(values.ptr()), std::nullopt};
+    if (PyLong_Check(values.ptr())) {
+        const double x = PyLong_AsDouble(values.ptr());
+        if (!(x == -1.0 && PyErr_Occurred()))
+            return {x, std::nullopt};
+        PyErr_Clear();  // beyond a double: NumPy's conversion decides
+    }
+    return {0.0, Doubles(real_view(values, name))};
+}
+
+inline Shape shape_of(const Parameter &p)
+{
+    return p.array ? shape_of(*p.array) : Shape{};
 }
 
 inline Reals real_array(const py::object &values, const std::string &name, py::ssize_t ndim)
@@ -188,11 +210,15 @@ inline Shape broadcast_together(const Shape &a, const Shape &b)
 // pointer per parameter (a stretched dimension has stride 0).
 template <std::size_t N> class Broadcast {
 public:
-    Broadcast(const std::array<Doubles, N> &params, const Shape &shape) : shape_(shape), index_(shape.size(), 0)
+    Broadcast(const std::array<Parameter, N> &params, const Shape &shape) : shape_(shape), index_(shape.size(), 0)
     {
         strides_.resize(shape.size());
         for (std::size_t k = 0; k < N; ++k) {
-            const Doubles &p = params[k];
+            if (!params[k].array) {
+                at_[k] = reinterpret_cast<const char *>(&params[k].scalar);
+                continue;  // strides of 0
+            }
+            const Doubles &p = *params[k].array;
             at_[k] = reinterpret_cast<const char *>(p.data());
             const std::size_t offset = shape.size() - static_cast<std::size_t>(p.ndim());
             for (std::size_t d = 0; d < shape.size(); ++d) {
@@ -231,10 +257,10 @@ private:
     std::array<const char *, N> at_{};
 };
 
-template <std::size_t N> Shape broadcast_shape(const std::array<Doubles, N> &params)
+template <std::size_t N> Shape broadcast_shape(const std::array<Parameter, N> &params)
 {
     Shape shape;
-    for (const Doubles &p : params)
+    for (const Parameter &p : params)
         shape = broadcast_together(shape, shape_of(p));
     return shape;
 }

@@ -41,9 +41,25 @@ constexpr py::ssize_t kScalarChunk = 1024;
 // fails at once. A result of shape () for size None comes back as a Python
 // number, as in NumPy.
 template <typename T, std::size_t N, typename Check, typename Draw>
-py::object scalar_variates(const std::array<Doubles, N> &params, const py::object &size, Check check, Draw draw)
+py::object scalar_variates(const std::array<Parameter, N> &params, const py::object &size, Check check, Draw draw)
 {
     const Shape params_shape = broadcast_shape(params);
+    if (params_shape.empty()) {  // scalar parameters: one check, no walk
+        const std::array<double, N> values = Broadcast<N>(params, params_shape).values();
+        check(values);
+        if (size.is_none()) {
+            T x;
+            draw(&x, values);
+            return py::cast(x);
+        }
+        py::array_t<T> out = new_array<T>(shape_of(size));
+        T *data = out.mutable_data();
+        in_chunks(out.size(), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
+            for (py::ssize_t i = begin; i < end; ++i)
+                draw(data + i, values);
+        });
+        return out;
+    }
     Shape shape = params_shape;
     if (!size.is_none()) {
         shape = shape_of(size);
@@ -63,8 +79,6 @@ py::object scalar_variates(const std::array<Doubles, N> &params, const py::objec
         for (py::ssize_t i = begin; i < end; ++i, element.next())
             draw(data + i, element.values());
     });
-    if (size.is_none() && shape.empty())
-        return py::cast(data[0]);
     return out;
 }
 
@@ -90,7 +104,7 @@ int whole_int(double x, const char *name, double least = INT_MIN)
 // A distribution with a NumPy scale and the library's rate: the rate
 // keyword is the C call itself, the scale is passed as rate 1 / scale.
 struct ScaleOrRate {
-    Doubles values;
+    Parameter values;
     bool is_rate;
 };
 

@@ -128,3 +128,10 @@ def test_scalar_parameters_give_python_numbers():
     assert type(variates.poisson(3.0)) is int
     assert type(variates.gamma(np.float64(2.0))) is float
     assert variates.normal(np.array([1.0])).shape == (1,)
+
+
+def test_sizes_come_as_numpy_takes_them():
+    for size in (3, np.int64(3), (3,), [3], np.array(3), np.array([3])):
+        assert variates.uniform(size=size).shape == (3,)
+    assert variates.uniform(size=np.array([2, 3])).shape == (2, 3)
+    assert variates.wishart(3, np.eye(2), size=()).shape == (2, 2)
