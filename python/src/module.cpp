@@ -384,6 +384,9 @@ py::array_t<double> wishart_factor(double df, const py::object &scale, const py:
 
 using MatrixDraw = void (*)(double *, double *, const double *, int, int, double);
 
+// What simul_invwishart prints when it cannot invert or factor a matrix.
+const std::string kInverseWishartErrorLine = "ERROR at file ../src/rng_invwishart in line 117\n";
+
 // The full symmetric matrices, and with return_factor their triangular
 // factors as a second array.
 py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df, const py::object &size,
@@ -406,13 +409,15 @@ py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df,
         };
         if (!may_fail)
             return draw_range();
-        bool printed = false;
+        std::string printed;
         {
             QuietStdout quiet;
             draw_range();
-            printed = quiet.printed();
+            printed = quiet.captured();
         }
-        if (printed) {
+        const bool failed = remove_lines(printed, kInverseWishartErrorLine);
+        pass_on(printed);
+        if (failed) {
             PyErr_SetString(py::module_::import("numpy.linalg").attr("LinAlgError").ptr(),
                             "inverse_wishart: a Wishart matrix drawn could not be inverted and factored; "
                             "the variates drawn are spent");
