@@ -185,11 +185,13 @@ template <typename DrawRange> void in_chunks(py::ssize_t count, py::ssize_t chun
     }
 }
 
-// The chunk for blocks of `cells` values: about 4096 values between
-// interruption points, at least one block.
+// The chunk for blocks of `cells` values: 16 blocks between interruption
+// points (a block may take many draws: a reservoir sample one per index of
+// its population), fewer for blocks of more than 256 values, at least one.
 inline py::ssize_t blocks_per_chunk(py::ssize_t cells)
 {
-    return cells >= 4096 ? 1 : 4096 / (cells > 0 ? cells : 1);
+    const py::ssize_t by_size = cells > 0 ? 4096 / cells : 16;
+    return by_size < 1 ? 1 : (by_size > 16 ? 16 : by_size);
 }
 
 // Shapes broadcast together as NumPy does (aligned at the right, a

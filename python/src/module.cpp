@@ -33,7 +33,7 @@ namespace {
 
 // ---- Scalar families: parameters broadcast, one C call per element ----
 
-constexpr py::ssize_t kScalarChunk = 1024;
+constexpr py::ssize_t kScalarChunk = 16;  // a check costs about as much as a uniform
 
 // Fills a result of the parameters' broadcast shape (or of size) in C order
 // with draw(out, values), after checking every combination of the

@@ -61,6 +61,7 @@ def test_allocation_failures_raise(call):
 LONG_FILLS = {
     "binomial": "variates.binomial(1000, 0.5, size=30_000_000)",
     "chisquare, one slow variate after another": "variates.chisquare(100000, size=100000)",
+    "reservoir samples of a large population": "variates.sample(10**6, 1, size=20000)",
     "wishart matrices": "variates.wishart(60, np.eye(60), size=20000)",
     "inverse wishart matrices": "variates.inverse_wishart(60, np.eye(60), size=20000)",
 }
@@ -71,8 +72,10 @@ def test_ctrl_c_stops_a_long_fill(call):
     """Each fill takes a minute or more; SIGINT must end it within a few
     seconds as KeyboardInterrupt."""
     process = child(f"""
+        import signal
         import numpy as np
         import variates
+        signal.signal(signal.SIGINT, signal.default_int_handler)  # also when started with SIGINT ignored
         print("drawing", flush=True)
         try:
             {call}
