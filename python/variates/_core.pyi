@@ -1,5 +1,5 @@
 # Type stubs of the compiled module; the package re-exports every name.
-from typing import Literal, MutableSequence, Optional, Sequence, Tuple, TypeVar, Union, overload
+from typing import Literal, MutableSequence, Optional, Protocol, Sequence, Tuple, TypeVar, Union, overload
 
 import numpy as np
 from numpy.typing import ArrayLike, NDArray
@@ -74,43 +74,32 @@ def wishart_factor(
     scale_factor: Optional[ArrayLike] = None,
     triangle: Triangle = "lower",
 ) -> Floats: ...
-@overload
-def wishart(
-    df: float,
-    scale: Optional[ArrayLike] = None,
-    size: Size = None,
-    *,
-    scale_factor: Optional[ArrayLike] = None,
-    triangle: Triangle = "lower",
-    return_factor: Literal[False] = False,
-) -> Floats: ...
-@overload
-def wishart(
-    df: float,
-    scale: Optional[ArrayLike] = None,
-    size: Size = None,
-    *,
-    scale_factor: Optional[ArrayLike] = None,
-    triangle: Triangle = "lower",
-    return_factor: Literal[True],
-) -> Tuple[Floats, Floats]: ...
-@overload
-def inverse_wishart(
-    df: float,
-    scale: Optional[ArrayLike] = None,
-    size: Size = None,
-    *,
-    scale_factor: Optional[ArrayLike] = None,
-    triangle: Triangle = "lower",
-    return_factor: Literal[False] = False,
-) -> Floats: ...
-@overload
-def inverse_wishart(
-    df: float,
-    scale: Optional[ArrayLike] = None,
-    size: Size = None,
-    *,
-    scale_factor: Optional[ArrayLike] = None,
-    triangle: Triangle = "lower",
-    return_factor: Literal[True],
-) -> Tuple[Floats, Floats]: ...
+class _SymmetricMatrices(Protocol):
+    """wishart and inverse_wishart: the matrices, or with return_factor=True
+    the pair (matrices, lower factors)."""
+
+    @overload
+    def __call__(
+        self,
+        df: float,
+        scale: Optional[ArrayLike] = None,
+        size: Size = None,
+        *,
+        scale_factor: Optional[ArrayLike] = None,
+        triangle: Triangle = "lower",
+        return_factor: Literal[False] = False,
+    ) -> Floats: ...
+    @overload
+    def __call__(
+        self,
+        df: float,
+        scale: Optional[ArrayLike] = None,
+        size: Size = None,
+        *,
+        scale_factor: Optional[ArrayLike] = None,
+        triangle: Triangle = "lower",
+        return_factor: Literal[True],
+    ) -> Tuple[Floats, Floats]: ...
+
+wishart: _SymmetricMatrices
+inverse_wishart: _SymmetricMatrices
