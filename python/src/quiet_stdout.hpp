@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -25,7 +26,11 @@ public:
             raise_os_error();
         saved_ = dup(STDOUT_FILENO);  // -1 when the process has no stdout; it is closed again after
         if (dup2(sink_, STDOUT_FILENO) < 0) {
+            const int error = errno;
             close(sink_);
+            if (saved_ >= 0)
+                close(saved_);
+            errno = error;
             raise_os_error();
         }
     }
