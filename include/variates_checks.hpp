@@ -239,10 +239,15 @@ inline std::vector<double> covariance_factor(const std::vector<double> &covarian
 // degrees of freedom for row i, so the law holds for whole numbers nu with
 // nu >= n - 1 (nu = n - 1 is the singular Wishart law of rank n - 1); the
 // inverse needs an invertible matrix, nu >= n.
-inline double wishart_df(double nu, int n, const std::string &name)
+inline void whole_df(double nu, const std::string &name)
 {
     require(std::isfinite(nu) && nu == std::floor(nu), name,
             "must be a whole number (the generator draws Wishart(floor(nu)))");
+}
+
+inline double wishart_df(double nu, int n, const std::string &name)
+{
+    whole_df(nu, name);
     if (n > 1)
         require(nu >= n - 1, name,
                 "must be at least " + std::to_string(n - 1) + " (the dimension less 1) for the Wishart law");
@@ -253,8 +258,8 @@ inline double wishart_df(double nu, int n, const std::string &name)
 
 inline double inverse_wishart_df(double nu, int n, const std::string &name)
 {
-    wishart_df(nu, n, name);
-    require(nu >= n, name,
+    whole_df(nu, name);
+    require(nu >= n && nu >= 1, name,
             "must be at least the dimension " + std::to_string(n) + ", so that the matrix is invertible");
     return nu;
 }
@@ -312,6 +317,53 @@ inline std::vector<double> positive_definite_factor(const double *covariance, in
     std::vector<double> factor = covariance_factor(covariance, d, name);
     full_rank_factor(factor.data(), d, name);
     return factor;
+}
+
+// ---- Scale matrices of the Wishart family (the Python package) ----
+
+// A scale factor in the triangle the selector names (upper: the transpose
+// of a lower factor), held to the rule of lower_factor.
+inline void triangular_factor(const double *factor, int d, bool upper, const std::string &name)
+{
+    if (!upper) {
+        lower_factor(factor, d, name);
+        return;
+    }
+    const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
+    std::vector<double> transposed(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            transposed[j * n + i] = factor[i * n + j];
+    lower_factor(transposed.data(), d, name);
+}
+
+// The lower factor of scale^-1 for a symmetric positive definite scale:
+// with scale = L L', scale^-1 = (L^-1)' L^-1, factored again.
+inline std::vector<double> inverse_scale_factor(const double *scale, int d, const std::string &name)
+{
+    const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
+    const std::vector<double> L = positive_definite_factor(scale, d, name);
+    std::vector<double> inverse(n * n, 0.0);  // L^-1, lower, by forward substitution
+    for (std::size_t j = 0; j < n; ++j) {
+        inverse[j * n + j] = 1.0 / L[j * n + j];
+        for (std::size_t i = j + 1; i < n; ++i) {
+            double sum = 0.0;
+            for (std::size_t k = j; k < i; ++k)
+                sum += L[i * n + k] * inverse[k * n + j];
+            inverse[i * n + j] = -sum / L[i * n + i];
+        }
+    }
+    std::vector<double> product(n * n, 0.0);  // (L^-1)' L^-1
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j <= i; ++j) {
+            double sum = 0.0;
+            for (std::size_t k = i; k < n; ++k)
+                sum += inverse[k * n + i] * inverse[k * n + j];
+            product[i * n + j] = product[j * n + i] = sum;
+        }
+    for (double x : product)
+        require(std::isfinite(x), name, "must be positive definite, not near singular");
+    return positive_definite_factor(product.data(), d, name);
 }
 
 }  // namespace checks

@@ -156,6 +156,62 @@ TEST(CovarianceFactor, GivesAZeroColumnForASingularMatrix)
     EXPECT_EQ(checks::covariance_factor(cov, 3, "cov"), (std::vector<double>{1, 0, 0, 2, 0, 0, 0, 0, 3}));
 }
 
+// ---- Scale matrices of the Wishart family ----
+
+const RuleCase kScaleRules[] = {
+    {"UpperFactorReadsItsUpperTriangle",
+     [] {
+         const double factor[] = {2, 1, kNaN, 3};  // the NaN lies below, unread
+         checks::triangular_factor(factor, 2, true, "scale_factor");
+     },
+     nullptr},
+    {"UpperFactorRefusesAZeroDiagonal",
+     [] {
+         const double factor[] = {2, 1, 7, 0};
+         checks::triangular_factor(factor, 2, true, "scale_factor");
+     },
+     "scale_factor must have a non-zero diagonal"},
+    {"LowerFactorRefusesNaNBelowTheDiagonal",
+     [] {
+         const double factor[] = {2, 0, kNaN, 3};
+         checks::triangular_factor(factor, 2, false, "scale_factor");
+     },
+     "scale_factor must hold finite entries in its lower triangle"},
+    {"ScaleRefusesASingularMatrix",
+     [] {
+         const double scale[] = {1, 1, 1, 1};
+         checks::positive_definite_factor(scale, 2, "scale");
+     },
+     "scale must be positive definite, so that the matrix is invertible"},
+    {"InverseScaleRefusesAnIndefiniteMatrix",
+     [] {
+         const double scale[] = {1, 2, 2, 1};
+         checks::inverse_scale_factor(scale, 2, "scale");
+     },
+     "scale must be positive semi-definite"},
+    {"InverseScaleRefusesAMatrixWhoseInverseOverflows",
+     [] {
+         const double scale[] = {1e-310, 0, 0, 1e-310};
+         checks::inverse_scale_factor(scale, 2, "scale");
+     },
+     "scale must be positive definite, not near singular"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScaleChecks, Rule, testing::ValuesIn(kScaleRules),
+                         [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+
+TEST(InverseScaleFactor, FactorsTheInverse)
+{
+    // scale = L L' with L = [[2, 0], [1, 1]]; scale^-1 = [[0.5, -0.5], [-0.5, 1]] = T T'.
+    const double scale[] = {4, 2, 2, 2};
+    const std::vector<double> T = checks::inverse_scale_factor(scale, 2, "scale");
+    const double inverse[] = {0.5, -0.5, -0.5, 1.0};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            EXPECT_NEAR(T[i * 2] * T[j * 2] + T[i * 2 + 1] * T[j * 2 + 1], inverse[i * 2 + j], 1e-15);
+    EXPECT_EQ(T[1], 0.0);
+}
+
 }  // namespace
 
 // ---- Rules the command-line tool needs besides ----

@@ -56,19 +56,19 @@ def mahalanobis(d):
         np.linspace(0.5, 2.0, d))
 
     def statistic(m):
-        x = variates.multivariate_normal(None, factor, size=m)
+        x = variates.multivariate_normal(None, factor=factor, size=m)
         return np.sum(linalg.solve_triangular(factor, x.T, lower=True) ** 2, axis=0)
     return statistic
 
 
 def wishart_diagonal(nu):
     scale = np.array([[1.5, 0.0], [-0.6, 0.8]])
-    return lambda m: variates.wishart(scale, nu, size=m)[0][:, 0, 0] / scale[0, 0] ** 2
+    return lambda m: variates.wishart(nu, scale_factor=scale, size=m)[:, 0, 0] / scale[0, 0] ** 2
 
 
 # (label, exact law, statistic(m) of m draws, draws)
 LAG_CASES = [
-    *[(f"chi_squared({k})", stats.chi2(k), lambda m, k=k: variates.chi_squared(k, size=m), n)
+    *[(f"chi_squared({k})", stats.chi2(k), lambda m, k=k: variates.chisquare(k, size=m), n)
       for k, n in ((10, 4_000_000), (30, 4_000_000), (50, 4_000_000), (100, 2_000_000), (500, 400_000))],
     *[(f"poisson({mean:g})", stats.poisson(mean),
        lambda m, mean=mean: variates.poisson(mean, size=m).astype(float), n)
@@ -253,19 +253,34 @@ def print_seeds():
 
 # ---- 5. Wishart degrees of freedom ----
 
+def c_wishart(scale_factor, nu, count):
+    """count calls of simul_wishart itself (lower triangles): the package
+    refuses the degrees of freedom this section is about."""
+    library = ctypes.CDLL("libvariates.so.0")
+    library.simul_wishart.restype = None
+    library.simul_wishart.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int,
+                                      ctypes.c_int, ctypes.c_double]
+    n = scale_factor.shape[0]
+    scale_factor = np.ascontiguousarray(scale_factor, dtype=float)
+    out, factor = np.empty((count, n, n)), np.empty((n, n))
+    for k in range(count):
+        library.simul_wishart(out[k].ctypes.data, factor.ctypes.data, scale_factor.ctypes.data, n, 122, nu)
+    return out
+
+
 def print_wishart():
     print("## 5. Wishart degrees of freedom\n")
     scale = np.array([[1.5, 0.0], [-0.6, 0.8]])
     same = True
     for nu, whole in ((2.5, 2.0), (6.5, 6.0), (30.999, 30.0), (3.0e9 + 0.5, 3.0e9)):
         variates.seed(7)
-        fractional = variates.wishart(scale, nu, size=100)[0]
+        fractional = c_wishart(scale, nu, 100)
         variates.seed(7)
-        same &= np.array_equal(fractional, variates.wishart(scale, whole, size=100)[0])
+        same &= np.array_equal(fractional, c_wishart(scale, whole, 100))
     print(f"nu = 2.5, 6.5, 30.999, 3e9 + 0.5 give, bit for bit, the matrices of their whole parts: {same}.\n")
     n = 400_000
     variates.seed(seed_for("wishart 2.5"))
-    W = variates.wishart(scale, 2.5, size=n)[0]
+    W = c_wishart(scale, 2.5, n)
     sigma = scale @ scale.T
     for i, j in ((0, 0), (1, 0), (1, 1)):
         w = W[:, i, j]
@@ -274,12 +289,12 @@ def print_wishart():
               f"2.5 Sigma = {2.5 * sigma[i, j]:.4f}, 2 Sigma = {2 * sigma[i, j]:.4f}; "
               f"z against 2.5 Sigma = {z:.0f}")
     variates.seed(seed_for("wishart singular"))
-    W = variates.wishart(np.eye(3), 1.0, size=n)[0]
+    W = c_wishart(np.eye(3), 1.0, n)
     w = W[:, 2, 2]
     print(f"\nn = 3, nu = 1, Sigma = I, {n:,} draws: mean W33 = {w.mean():.3f} "
           f"(the singular Wishart(1) law: 1; the construction: 2), z against 1 = "
           f"{(w.mean() - 1) / (w.std() / math.sqrt(n)):.0f}")
-    W = variates.wishart(np.eye(3), 2.0, size=n)[0]
+    W = c_wishart(np.eye(3), 2.0, n)
     w = W[:, 2, 2]
     print(f"n = 3, nu = 2 (= n - 1), the same: mean W33 = {w.mean():.3f} (the singular Wishart(2) law: 2)\n")
 
