@@ -159,10 +159,13 @@ TEST(ToolWishart, RefusesDegreesOfFreedomThatDoNotGiveTheLaw)
         const std::string name = family;
         expect_refused(name + " --dim 2 --df 2.5", "--df must be a whole number (the generator draws Wishart(floor(nu)))");
         expect_refused(name + " --dim 2 --df inf", "--df must be a whole number");
-        expect_refused(name + " --dim 3 --df 1", "--df must be at least 2 (the dimension less 1) for the Wishart law");
         expect_refused(name + " --dim 1 --df 2147483647", "--df must be below 2147483647");
     }
-    expect_refused("inverse-wishart --dim 3 --df 2", "--df must be at least the dimension 3");
+    for (const char *family : {"wishart-factor", "wishart"})
+        expect_refused(std::string(family) + " --dim 3 --df 1",
+                       "--df must be at least 2 (the dimension less 1) for the Wishart law");
+    for (const char *df : {"1", "2"})
+        expect_refused(std::string("inverse-wishart --dim 3 --df ") + df, "--df must be at least the dimension 3");
     // nu = n - 1 is the singular Wishart law, which the generator gives.
     EXPECT_EQ(run_tool("wishart --dim 3 --df 2").status, 0);
 }
