@@ -211,7 +211,9 @@ VARIATES_API int discreterng(const double *probs, int K);
  * stops). Beyond: BTPE rejection, two uniforms per trial (about 1.15 trials,
  * 1.55 at worst), or, when n * (1 - p) < 30, inversion of the mirrored count
  * with one uniform. n <= 0, p <= 0 or NaN p gives 0; p >= 1 gives n; each
- * after one uniform. See the README for the rounding guard of the walk. */
+ * after one uniform. The walk stops at k = n, and past the mode where an
+ * added probability no longer changes the running sum; a u beyond the total
+ * so computed is mapped back into it (docs/reference.md). */
 VARIATES_API void simul_binomial(int *out, int n, double p);
 
 /* Value form of simul_binomial. */
