@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "running_sums.h"
 #include "stirling.h"
 #include "uniform_source.h"
 
@@ -29,48 +30,109 @@ constexpr double kSurelyBeyondInversion = 720.0;
 // BTPE serves n * min(p, 1 - p) from here up.
 constexpr double kBtpeSmallestMean = 30.0;
 
-// Walks the running sum F of the probabilities of 0, 1, 2, ... while u > F:
-// a u equal to a running sum stops there. Returns the count reached and
-// leaves in total the running sum there. Past the mode a probability too
-// small to change F means no later one can: the walk stops there, and at
-// k = n, where the steps as written would go on for ever.
-int invert_running_sum(double u, int n, double p, double q, double probability_of_zero,
-                       double *total)
+// The inversion walk of the last (n, p) this thread drew by inversion: the
+// running sums F of the probabilities of 0, 1, 2, ... as far as a uniform
+// has needed them. They are the same bits on every call with these
+// parameters, so a repeated call finds its count by a search over them and
+// walks on only past the last sum kept. The first kKeptSums sums are kept:
+// that covers every walk of the inversion range (it ends by about mean + 9
+// standard deviations, below 1000), and a walk past it goes on from the
+// last kept sum without keeping more. Zero-initialised: n = 0 never comes
+// here, so nothing is kept at first.
+constexpr int kKeptSums = 1024;
+
+struct KeptWalk {
+    int n;
+    double p, q;
+    int last;            // sums[0..last] are kept
+    bool ended;          // and the walk stops at last: k = n, or F stopped growing
+    double probability;  // the probability of the count last
+    double sums[kKeptSums];
+};
+
+thread_local KeptWalk kept_walk;
+
+// One step of the walk from count k - 1 to k. This order of operations
+// fixes the last bit of every sum, and so the count at every tie.
+inline double next_probability(double probability, int k, double n_plus_one, double p, double q)
 {
-    const double n_plus_one = static_cast<double>(n) + 1.0;
-    double probability = probability_of_zero;
-    double running_sum = probability;
-    int k = 0;
-    while (u > running_sum && k < n) {
-        ++k;
-        // This order of operations fixes the last bit of every sum, and so
-        // the count at every tie.
-        double factor = (n_plus_one - k) / k;
-        factor = factor * p;
-        factor = factor / q;
-        probability = probability * factor;
-        const double before = running_sum;
-        running_sum = running_sum + probability;
-        if (running_sum == before)
-            break;
+    double factor = (n_plus_one - k) / k;
+    factor = factor * p;
+    factor = factor / q;
+    return probability * factor;
+}
+
+// The count the walk gives for u: the first k whose running sum u does not
+// exceed (a u equal to a running sum stops there), or the count where the
+// walk stops without one. Past the mode a probability too small to change
+// F means no later one can: the walk stops there, and at k = n, where the
+// steps as written would go on for ever. Leaves in total the running sum at
+// the count.
+int count_for(KeptWalk &walk, double u, double *total)
+{
+    if (!(u > walk.sums[walk.last])) {
+        const int k = variates_internal::first_sum_not_below(walk.sums, walk.last + 1, u);
+        *total = walk.sums[k];
+        return k;
+    }
+    int k = walk.last;
+    double running_sum = walk.sums[k];
+    if (!walk.ended) {
+        const double n_plus_one = static_cast<double>(walk.n) + 1.0;
+        double probability = walk.probability;
+        while (u > running_sum && k < walk.n) {
+            ++k;
+            probability = next_probability(probability, k, n_plus_one, walk.p, walk.q);
+            const double before = running_sum;
+            running_sum = running_sum + probability;
+            const bool stopped = running_sum == before;
+            if (k < kKeptSums) {
+                walk.sums[k] = running_sum;
+                walk.last = k;
+                walk.probability = probability;
+                walk.ended = stopped || k == walk.n;
+            }
+            if (stopped)
+                break;
+        }
     }
     *total = running_sum;
     return k;
+}
+
+// The walk for new parameters, in the place of the one kept: only the
+// probability of 0 so far.
+KeptWalk &begin_walk(int n, double p, double q, double probability_of_zero)
+{
+    KeptWalk &walk = kept_walk;
+    walk.n = n;
+    walk.p = p;
+    walk.q = q;
+    walk.last = 0;
+    walk.ended = false;
+    walk.probability = probability_of_zero;
+    walk.sums[0] = probability_of_zero;
+    return walk;
+}
+
+bool is_kept(int n, double p)
+{
+    return kept_walk.n == n && kept_walk.p == p;
 }
 
 // Inversion with one uniform. Rounding can leave the computed probabilities
 // summing to less than u (at very large n, by up to about n * 2^-54); that
 // shortfall is then spread over the counts in proportion to their computed
 // probabilities by a second walk with u mapped into (0, total).
-int binomial_by_inversion(int n, double p, double q, double probability_of_zero)
+int binomial_by_inversion(KeptWalk &walk)
 {
     const double u = draw_uniform();
     double total;
-    const int k = invert_running_sum(u, n, p, q, probability_of_zero, &total);
+    const int k = count_for(walk, u, &total);
     if (!(u > total))
         return k;
     const double u_within_total = (u - total) / (1.0 - total) * total;
-    return invert_running_sum(u_within_total, n, p, q, probability_of_zero, &total);
+    return count_for(walk, u_within_total, &total);
 }
 
 // The last acceptance test of BTPE: v <= f(y) / f(mode). Far from the mode
@@ -178,9 +240,11 @@ int binomial_beyond_inversion(int n, double p, double q)
     const bool mirrored = p > 0.5;
     const double r = mirrored ? q : p;
     int count;
-    if (n * r < kBtpeSmallestMean)
-        count = binomial_by_inversion(n, r, 1.0 - r, std::pow(1.0 - r, static_cast<double>(n)));
-    else
+    if (n * r < kBtpeSmallestMean) {
+        const double s = 1.0 - r;
+        count = binomial_by_inversion(
+            is_kept(n, r) ? kept_walk : begin_walk(n, r, s, std::pow(s, static_cast<double>(n))));
+    } else
         count = binomial_by_btpe(n, r);
     return mirrored ? n - count : count;
 }
@@ -200,6 +264,10 @@ void simul_binomial(int *out, int n, double p)
         *out = n;
         return;
     }
+    if (is_kept(n, p)) {
+        *out = binomial_by_inversion(kept_walk);
+        return;
+    }
     const double q = 1.0 - p;
     if (static_cast<double>(n) * p > kSurelyBeyondInversion) {
         *out = binomial_beyond_inversion(n, p, q);
@@ -207,7 +275,7 @@ void simul_binomial(int *out, int n, double p)
     }
     const double probability_of_zero = std::pow(q, static_cast<double>(n));
     if (probability_of_zero >= kSmallestNormal)
-        *out = binomial_by_inversion(n, p, q, probability_of_zero);
+        *out = binomial_by_inversion(begin_walk(n, p, q, probability_of_zero));
     else
         *out = binomial_beyond_inversion(n, p, q);
 }
