@@ -179,55 +179,76 @@ bool btpe_accepts(double v, double y, double mode, double n, double r, double q,
     return log_v <= log_ratio;
 }
 
-// BTPE for r <= 0.5 and n * r >= 30: a triangle, two parallelograms and two
-// exponential tails over the probabilities scaled to 1 at the mode. Two
-// uniforms per trial; about 1.1 to 1.6 trials on average.
+// The regions of BTPE for one (n, r): a triangle, two parallelograms and
+// two exponential tails over the probabilities scaled to 1 at the mode.
+struct BtpeSetUp {
+    int trials;
+    double r, n, q, npq, mode, p1, x_mode, x_left, x_right, c, lambda_left, lambda_right, p2,
+        p3, p4;
+};
+
+BtpeSetUp btpe_set_up(int trials, double r)
+{
+    BtpeSetUp s;
+    s.trials = trials;
+    s.r = r;
+    s.n = trials;
+    s.q = 1.0 - r;
+    s.npq = s.n * r * s.q;
+    const double mode_real = s.n * r + r;
+    s.mode = std::floor(mode_real);
+    s.p1 = std::floor(2.195 * std::sqrt(s.npq) - 4.6 * s.q) + 0.5;
+    s.x_mode = s.mode + 0.5;
+    s.x_left = s.x_mode - s.p1;
+    s.x_right = s.x_mode + s.p1;
+    s.c = 0.134 + 20.5 / (15.3 + s.mode);
+    double a = (mode_real - s.x_left) / (mode_real - s.x_left * r);
+    s.lambda_left = a * (1.0 + 0.5 * a);
+    a = (s.x_right - mode_real) / (s.x_right * s.q);
+    s.lambda_right = a * (1.0 + 0.5 * a);
+    s.p2 = s.p1 * (1.0 + s.c + s.c);
+    s.p3 = s.p2 + s.c / s.lambda_left;
+    s.p4 = s.p3 + s.c / s.lambda_right;
+    return s;
+}
+
+// The regions for the last (n, r) this thread drew by BTPE; zero-
+// initialised, which no n served here matches.
+thread_local BtpeSetUp kept_btpe;
+
+// BTPE for r <= 0.5 and n * r >= 30. Two uniforms per trial; about 1.1 to
+// 1.6 trials on average.
 int binomial_by_btpe(int trials, double r)
 {
-    const double n = trials;
-    const double q = 1.0 - r;
-    const double npq = n * r * q;
-    const double mode_real = n * r + r;
-    const double mode = std::floor(mode_real);
-    const double p1 = std::floor(2.195 * std::sqrt(npq) - 4.6 * q) + 0.5;
-    const double x_mode = mode + 0.5;
-    const double x_left = x_mode - p1;
-    const double x_right = x_mode + p1;
-    const double c = 0.134 + 20.5 / (15.3 + mode);
-    double a = (mode_real - x_left) / (mode_real - x_left * r);
-    const double lambda_left = a * (1.0 + 0.5 * a);
-    a = (x_right - mode_real) / (x_right * q);
-    const double lambda_right = a * (1.0 + 0.5 * a);
-    const double p2 = p1 * (1.0 + c + c);
-    const double p3 = p2 + c / lambda_left;
-    const double p4 = p3 + c / lambda_right;
-
+    if (kept_btpe.trials != trials || kept_btpe.r != r)
+        kept_btpe = btpe_set_up(trials, r);
+    const BtpeSetUp &s = kept_btpe;
     for (;;) {
-        const double u = draw_uniform() * p4;
+        const double u = draw_uniform() * s.p4;
         double v = draw_uniform();
         double y;
-        if (u <= p1) {
+        if (u <= s.p1) {
             // The triangle lies under the probabilities: accepted at once.
-            return static_cast<int>(std::floor(x_mode - p1 * v + u));
+            return static_cast<int>(std::floor(s.x_mode - s.p1 * v + u));
         }
-        if (u <= p2) {
-            const double x = x_left + (u - p1) / c;
-            v = v * c + 1.0 - std::fabs(x - x_mode) / p1;
+        if (u <= s.p2) {
+            const double x = s.x_left + (u - s.p1) / s.c;
+            v = v * s.c + 1.0 - std::fabs(x - s.x_mode) / s.p1;
             if (v > 1.0)
                 continue;
             y = std::floor(x);
-        } else if (u <= p3) {
-            y = std::floor(x_left + std::log(v) / lambda_left);
+        } else if (u <= s.p3) {
+            y = std::floor(s.x_left + std::log(v) / s.lambda_left);
             if (y < 0.0)
                 continue;
-            v = v * (u - p2) * lambda_left;
+            v = v * (u - s.p2) * s.lambda_left;
         } else {
-            y = std::floor(x_right - std::log(v) / lambda_right);
-            if (y > n)
+            y = std::floor(s.x_right - std::log(v) / s.lambda_right);
+            if (y > s.n)
                 continue;
-            v = v * (u - p3) * lambda_right;
+            v = v * (u - s.p3) * s.lambda_right;
         }
-        if (btpe_accepts(v, y, mode, n, r, q, npq))
+        if (btpe_accepts(v, y, s.mode, s.n, r, s.q, s.npq))
             return static_cast<int>(y);
     }
 }

@@ -62,9 +62,16 @@ double normalRejection(double lo, double hi)
     return z;
 }
 
-// An interval above zero, 0 < lo and lo * lo finite: the exponential or the
-// uniform proposal, whichever accepts more often.
-double positiveTail(double lo, double hi)
+// The proposal for an interval above zero, from its standardised bounds.
+struct TailProposal {
+    double lo, hi;
+    double alpha;      // rate of the exponential proposal
+    bool exponential;  // else the uniform one
+};
+
+// For 0 < lo and lo * lo finite: the exponential or the uniform proposal,
+// whichever accepts more often.
+TailProposal chooseTailProposal(double lo, double hi)
 {
     const double alpha = (std::sqrt(lo * lo + 4.0) + lo) * 0.5;
     const double E1 = std::exp((lo * alpha) * 0.5);
@@ -79,7 +86,20 @@ double positiveTail(double lo, double hi)
         // alpha - lo = 1 / alpha.
         exponential = ((hi - lo) * alpha) * std::exp(0.5 * lo / alpha) > kSqrtE;
     }
-    return exponential ? expRejection(lo, hi, alpha) : unifRejection(lo, hi);
+    return {lo, hi, alpha, exponential};
+}
+
+// The choice for the last interval above zero this thread drew from: a
+// repeated call spares its square root and two exponentials. Zero-
+// initialised, which no interval above zero matches.
+thread_local TailProposal keptTailProposal;
+
+double positiveTail(double lo, double hi)
+{
+    TailProposal &kept = keptTailProposal;
+    if (kept.lo != lo || kept.hi != hi)
+        kept = chooseTailProposal(lo, hi);
+    return kept.exponential ? expRejection(lo, hi, kept.alpha) : unifRejection(lo, hi);
 }
 
 // Whether the arguments describe a distribution at all: a finite mean, a

@@ -165,7 +165,7 @@ TEST(BinomialKeptSums, TiesAndTheEndsBeforeAndAfterTheSumsAreKept)
     // n = 4, p = 0.5: sums 1/16, 5/16, 11/16, 15/16, 1; each tie stops at
     // its count, whether walked to or found among the kept sums.
     const std::vector<int> ties{1 << 27, 5 << 27, 11 << 27, 15 << 27, (1 << 27) + 1, INT_MAX};
-    std::vector<std::pair<int, int>> schedule;
+    std::vector<std::pair<int, int>> schedule{{2, INT_MAX}};  // every sum kept
     for (int value : ties)
         schedule.emplace_back(2, value);
     for (int value : ties) {
