@@ -62,49 +62,99 @@ inline double next_probability(double probability, int k, double n_plus_one, dou
     return probability * factor;
 }
 
-// The count the walk gives for u: the first k whose running sum u does not
-// exceed (a u equal to a running sum stops there), or the count where the
-// walk stops without one. Past the mode a probability too small to change
-// F means no later one can: the walk stops there, and at k = n, where the
-// steps as written would go on for ever. Leaves in total the running sum at
-// the count.
-int count_for(KeptWalk &walk, double u, double *total)
+// The walk on from count k, whose probability and running sum are given,
+// while u > F: a u equal to a running sum stops there. Past the mode a
+// probability too small to change F means no later one can: the walk stops
+// there, and at k = n, where the steps as written would go on for ever. The
+// sums it passes up to count last_kept are kept. Returns the count and
+// leaves in total the running sum there.
+inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k,
+                    double probability, double running_sum, int last_kept, double *total)
 {
-    if (!(u > walk.sums[walk.last])) {
-        const int k = variates_internal::first_sum_not_below(walk.sums, walk.last + 1, u);
-        *total = walk.sums[k];
-        return k;
-    }
-    int k = walk.last;
-    double running_sum = walk.sums[k];
-    if (!walk.ended) {
-        const double n_plus_one = static_cast<double>(walk.n) + 1.0;
-        double probability = walk.probability;
-        while (u > running_sum && k < walk.n) {
-            ++k;
-            probability = next_probability(probability, k, n_plus_one, walk.p, walk.q);
-            const double before = running_sum;
-            running_sum = running_sum + probability;
-            const bool stopped = running_sum == before;
-            if (k < kKeptSums) {
-                walk.sums[k] = running_sum;
-                walk.last = k;
-                walk.probability = probability;
-                walk.ended = stopped || k == walk.n;
-            }
-            if (stopped)
-                break;
+    const double n_plus_one = static_cast<double>(n) + 1.0;
+    double *const sums = walk.sums;
+    bool stopped = false;
+    while (u > running_sum && k < last_kept) {
+        ++k;
+        probability = next_probability(probability, k, n_plus_one, p, q);
+        const double before = running_sum;
+        running_sum = running_sum + probability;
+        sums[k] = running_sum;
+        if (running_sum == before) {
+            stopped = true;
+            break;
         }
+    }
+    if (k > walk.last) {
+        walk.last = k;
+        walk.probability = probability;
+        walk.ended = stopped || k == n;
+    }
+    while (!stopped && u > running_sum && k < n) {
+        ++k;
+        probability = next_probability(probability, k, n_plus_one, p, q);
+        const double before = running_sum;
+        running_sum = running_sum + probability;
+        stopped = running_sum == before;
     }
     *total = running_sum;
     return k;
 }
 
-// The walk for new parameters, in the place of the one kept: only the
-// probability of 0 so far.
-KeptWalk &begin_walk(int n, double p, double q, double probability_of_zero)
+// The count the walk from 0 gives for u, by a search over the kept sums
+// where they reach u, and on from the last of them where they do not.
+int count_for(KeptWalk &walk, double u, double *total)
 {
-    KeptWalk &walk = kept_walk;
+    const int last = walk.last;
+    if (!(u > walk.sums[last])) {
+        const int k = variates_internal::first_sum_not_below(walk.sums, last + 1, u);
+        *total = walk.sums[k];
+        return k;
+    }
+    if (walk.ended) {
+        *total = walk.sums[last];
+        return last;
+    }
+    const int n = walk.n;
+    return walk_on(walk, u, n, walk.p, walk.q, last, walk.probability, walk.sums[last],
+                   n < kKeptSums - 1 ? n : kKeptSums - 1, total);
+}
+
+bool is_kept(const KeptWalk &walk, int n, double p)
+{
+    return walk.n == n && walk.p == p;
+}
+
+// Inversion with one uniform. Rounding can leave the computed probabilities
+// summing to less than u (at very large n, by up to about n * 2^-54); that
+// shortfall is then spread over the counts in proportion to their computed
+// probabilities by a second walk with u mapped into (0, total).
+int finish_inversion(KeptWalk &walk, double u, int k, double total)
+{
+    if (!(u > total))
+        return k;
+    const double u_within_total = (u - total) / (1.0 - total) * total;
+    return count_for(walk, u_within_total, &total);
+}
+
+int binomial_by_kept_inversion(KeptWalk &walk)
+{
+    const double u = draw_uniform();
+    double total;
+    const int k = count_for(walk, u, &total);
+    return finish_inversion(walk, u, k, total);
+}
+
+// New parameters, in the place of those kept: the walk as it always was,
+// keeping nothing but its start, so that parameters that change on every
+// call cost what they cost without keeping; a second call with them keeps
+// the sums it walks past. The uniform is drawn before anything is stored:
+// rand() takes a lock, which waits for every store before it, and so would
+// wait for the pow() whose result is stored.
+int binomial_by_new_inversion(KeptWalk &walk, int n, double p, double q,
+                              double probability_of_zero)
+{
+    const double u = draw_uniform();
     walk.n = n;
     walk.p = p;
     walk.q = q;
@@ -112,27 +162,10 @@ KeptWalk &begin_walk(int n, double p, double q, double probability_of_zero)
     walk.ended = false;
     walk.probability = probability_of_zero;
     walk.sums[0] = probability_of_zero;
-    return walk;
-}
-
-bool is_kept(int n, double p)
-{
-    return kept_walk.n == n && kept_walk.p == p;
-}
-
-// Inversion with one uniform. Rounding can leave the computed probabilities
-// summing to less than u (at very large n, by up to about n * 2^-54); that
-// shortfall is then spread over the counts in proportion to their computed
-// probabilities by a second walk with u mapped into (0, total).
-int binomial_by_inversion(KeptWalk &walk)
-{
-    const double u = draw_uniform();
     double total;
-    const int k = count_for(walk, u, &total);
-    if (!(u > total))
-        return k;
-    const double u_within_total = (u - total) / (1.0 - total) * total;
-    return count_for(walk, u_within_total, &total);
+    const int k =
+        walk_on(walk, u, n, p, q, 0, probability_of_zero, probability_of_zero, 0, &total);
+    return finish_inversion(walk, u, k, total);
 }
 
 // The last acceptance test of BTPE: v <= f(y) / f(mode). Far from the mode
@@ -179,76 +212,55 @@ bool btpe_accepts(double v, double y, double mode, double n, double r, double q,
     return log_v <= log_ratio;
 }
 
-// The regions of BTPE for one (n, r): a triangle, two parallelograms and
-// two exponential tails over the probabilities scaled to 1 at the mode.
-struct BtpeSetUp {
-    int trials;
-    double r, n, q, npq, mode, p1, x_mode, x_left, x_right, c, lambda_left, lambda_right, p2,
-        p3, p4;
-};
-
-BtpeSetUp btpe_set_up(int trials, double r)
-{
-    BtpeSetUp s;
-    s.trials = trials;
-    s.r = r;
-    s.n = trials;
-    s.q = 1.0 - r;
-    s.npq = s.n * r * s.q;
-    const double mode_real = s.n * r + r;
-    s.mode = std::floor(mode_real);
-    s.p1 = std::floor(2.195 * std::sqrt(s.npq) - 4.6 * s.q) + 0.5;
-    s.x_mode = s.mode + 0.5;
-    s.x_left = s.x_mode - s.p1;
-    s.x_right = s.x_mode + s.p1;
-    s.c = 0.134 + 20.5 / (15.3 + s.mode);
-    double a = (mode_real - s.x_left) / (mode_real - s.x_left * r);
-    s.lambda_left = a * (1.0 + 0.5 * a);
-    a = (s.x_right - mode_real) / (s.x_right * s.q);
-    s.lambda_right = a * (1.0 + 0.5 * a);
-    s.p2 = s.p1 * (1.0 + s.c + s.c);
-    s.p3 = s.p2 + s.c / s.lambda_left;
-    s.p4 = s.p3 + s.c / s.lambda_right;
-    return s;
-}
-
-// The regions for the last (n, r) this thread drew by BTPE; zero-
-// initialised, which no n served here matches.
-thread_local BtpeSetUp kept_btpe;
-
-// BTPE for r <= 0.5 and n * r >= 30. Two uniforms per trial; about 1.1 to
-// 1.6 trials on average.
+// BTPE for r <= 0.5 and n * r >= 30: a triangle, two parallelograms and two
+// exponential tails over the probabilities scaled to 1 at the mode. Two
+// uniforms per trial; about 1.1 to 1.6 trials on average.
 int binomial_by_btpe(int trials, double r)
 {
-    if (kept_btpe.trials != trials || kept_btpe.r != r)
-        kept_btpe = btpe_set_up(trials, r);
-    const BtpeSetUp &s = kept_btpe;
+    const double n = trials;
+    const double q = 1.0 - r;
+    const double npq = n * r * q;
+    const double mode_real = n * r + r;
+    const double mode = std::floor(mode_real);
+    const double p1 = std::floor(2.195 * std::sqrt(npq) - 4.6 * q) + 0.5;
+    const double x_mode = mode + 0.5;
+    const double x_left = x_mode - p1;
+    const double x_right = x_mode + p1;
+    const double c = 0.134 + 20.5 / (15.3 + mode);
+    double a = (mode_real - x_left) / (mode_real - x_left * r);
+    const double lambda_left = a * (1.0 + 0.5 * a);
+    a = (x_right - mode_real) / (x_right * q);
+    const double lambda_right = a * (1.0 + 0.5 * a);
+    const double p2 = p1 * (1.0 + c + c);
+    const double p3 = p2 + c / lambda_left;
+    const double p4 = p3 + c / lambda_right;
+
     for (;;) {
-        const double u = draw_uniform() * s.p4;
+        const double u = draw_uniform() * p4;
         double v = draw_uniform();
         double y;
-        if (u <= s.p1) {
+        if (u <= p1) {
             // The triangle lies under the probabilities: accepted at once.
-            return static_cast<int>(std::floor(s.x_mode - s.p1 * v + u));
+            return static_cast<int>(std::floor(x_mode - p1 * v + u));
         }
-        if (u <= s.p2) {
-            const double x = s.x_left + (u - s.p1) / s.c;
-            v = v * s.c + 1.0 - std::fabs(x - s.x_mode) / s.p1;
+        if (u <= p2) {
+            const double x = x_left + (u - p1) / c;
+            v = v * c + 1.0 - std::fabs(x - x_mode) / p1;
             if (v > 1.0)
                 continue;
             y = std::floor(x);
-        } else if (u <= s.p3) {
-            y = std::floor(s.x_left + std::log(v) / s.lambda_left);
+        } else if (u <= p3) {
+            y = std::floor(x_left + std::log(v) / lambda_left);
             if (y < 0.0)
                 continue;
-            v = v * (u - s.p2) * s.lambda_left;
+            v = v * (u - p2) * lambda_left;
         } else {
-            y = std::floor(s.x_right - std::log(v) / s.lambda_right);
-            if (y > s.n)
+            y = std::floor(x_right - std::log(v) / lambda_right);
+            if (y > n)
                 continue;
-            v = v * (u - s.p3) * s.lambda_right;
+            v = v * (u - p3) * lambda_right;
         }
-        if (btpe_accepts(v, y, s.mode, s.n, r, s.q, s.npq))
+        if (btpe_accepts(v, y, mode, n, r, q, npq))
             return static_cast<int>(y);
     }
 }
@@ -262,9 +274,13 @@ int binomial_beyond_inversion(int n, double p, double q)
     const double r = mirrored ? q : p;
     int count;
     if (n * r < kBtpeSmallestMean) {
-        const double s = 1.0 - r;
-        count = binomial_by_inversion(
-            is_kept(n, r) ? kept_walk : begin_walk(n, r, s, std::pow(s, static_cast<double>(n))));
+        KeptWalk &walk = kept_walk;
+        if (is_kept(walk, n, r)) {
+            count = binomial_by_kept_inversion(walk);
+        } else {
+            const double s = 1.0 - r;
+            count = binomial_by_new_inversion(walk, n, r, s, std::pow(s, static_cast<double>(n)));
+        }
     } else
         count = binomial_by_btpe(n, r);
     return mirrored ? n - count : count;
@@ -285,8 +301,9 @@ void simul_binomial(int *out, int n, double p)
         *out = n;
         return;
     }
-    if (is_kept(n, p)) {
-        *out = binomial_by_inversion(kept_walk);
+    KeptWalk &walk = kept_walk;
+    if (is_kept(walk, n, p)) {
+        *out = binomial_by_kept_inversion(walk);
         return;
     }
     const double q = 1.0 - p;
@@ -296,7 +313,7 @@ void simul_binomial(int *out, int n, double p)
     }
     const double probability_of_zero = std::pow(q, static_cast<double>(n));
     if (probability_of_zero >= kSmallestNormal)
-        *out = binomial_by_inversion(begin_walk(n, p, q, probability_of_zero));
+        *out = binomial_by_new_inversion(walk, n, p, q, probability_of_zero);
     else
         *out = binomial_beyond_inversion(n, p, q);
 }

@@ -65,9 +65,12 @@ int count_for(KeptWalk &walk, double u)
     return k;
 }
 
-// Sequential inversion with one uniform.
+// Sequential inversion with one uniform. The uniform is drawn before
+// anything is stored: rand() takes a lock, which waits for every store
+// before it, and so would wait for the exp() whose result is stored.
 void poisson_by_inversion(int *out, double mean)
 {
+    const double u = draw_uniform();
     KeptWalk &walk = kept_walk;
     if (walk.mean != mean || !(mean > 0.0)) {
         const double probability = std::exp(-mean);
@@ -76,7 +79,7 @@ void poisson_by_inversion(int *out, double mean)
         walk.probability = probability;
         walk.sums[0] = probability;
     }
-    *out = count_for(walk, draw_uniform());
+    *out = count_for(walk, u);
 }
 
 // log(mean^k e^-mean / k!) for a count k >= 0. From k = 10 on by Stirling's
@@ -112,17 +115,10 @@ PtrsSetUp ptrs_set_up(double mean)
             0.9277 - 3.6224 / (b - 2.0)};
 }
 
-// The constants for the last mean this thread drew by PTRS; zero-
-// initialised, which no mean served here matches.
-thread_local PtrsSetUp kept_ptrs;
-
-// PTRS for means of 10 and above: two uniforms per trial, about 1.1 trials
-// on average.
-double poisson_by_ptrs(double mean)
+// One variate by PTRS with the constants of its mean.
+double ptrs_draw(const PtrsSetUp &c)
 {
-    if (kept_ptrs.mean != mean)
-        kept_ptrs = ptrs_set_up(mean);
-    const PtrsSetUp &c = kept_ptrs;
+    const double mean = c.mean;
     for (;;) {
         const double u = draw_uniform() - 0.5;
         const double v = draw_uniform();
@@ -136,6 +132,25 @@ double poisson_by_ptrs(double mean)
             log_poisson_probability(k, mean, c.log_mean))
             return k;
     }
+}
+
+// The constants for the last mean this thread drew by PTRS; zero-
+// initialised, which no mean served here matches.
+thread_local PtrsSetUp kept_ptrs;
+
+// PTRS for means of 10 and above: two uniforms per trial, about 1.1 trials
+// on average.
+double poisson_by_ptrs(double mean)
+{
+    PtrsSetUp &kept = kept_ptrs;
+    if (kept.mean == mean)
+        return ptrs_draw(kept);
+    // Kept after the draws: rand() takes a lock, which waits for every store
+    // before it, and so would wait for the whole set-up.
+    const PtrsSetUp c = ptrs_set_up(mean);
+    const double k = ptrs_draw(c);
+    kept = c;
+    return k;
 }
 
 // Multiplication method: a count of k consumes k + 1 uniforms. A product

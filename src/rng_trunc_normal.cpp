@@ -89,6 +89,12 @@ TailProposal chooseTailProposal(double lo, double hi)
     return {lo, hi, alpha, exponential};
 }
 
+double tailDraw(const TailProposal &proposal)
+{
+    return proposal.exponential ? expRejection(proposal.lo, proposal.hi, proposal.alpha)
+                                : unifRejection(proposal.lo, proposal.hi);
+}
+
 // The choice for the last interval above zero this thread drew from: a
 // repeated call spares its square root and two exponentials. Zero-
 // initialised, which no interval above zero matches.
@@ -97,9 +103,14 @@ thread_local TailProposal keptTailProposal;
 double positiveTail(double lo, double hi)
 {
     TailProposal &kept = keptTailProposal;
-    if (kept.lo != lo || kept.hi != hi)
-        kept = chooseTailProposal(lo, hi);
-    return kept.exponential ? expRejection(lo, hi, kept.alpha) : unifRejection(lo, hi);
+    if (kept.lo == lo && kept.hi == hi)
+        return tailDraw(kept);
+    // Kept after the draws: rand() takes a lock, which waits for every store
+    // before it, and so would wait for the square root and exponentials.
+    const TailProposal chosen = chooseTailProposal(lo, hi);
+    const double z = tailDraw(chosen);
+    kept = chosen;
+    return z;
 }
 
 // Whether the arguments describe a distribution at all: a finite mean, a
