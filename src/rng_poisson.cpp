@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 
-#include "running_sums.h"
 #include "stirling.h"
 #include "uniform_source.h"
 
@@ -26,60 +25,23 @@ constexpr double kLargestMultiplicationMean = 708.39641853226408;
 // exp(-6e8): the count saturates at INT_MAX without a search.
 constexpr double kSaturatingMean = 0x1p32;
 
-// The running sums F of the Poisson probabilities of 0, 1, 2, ... for the
-// last mean below 5 this thread drew with, as far as a uniform has needed
-// them: the same bits on every call with that mean. Below a mean of 5 a
-// uniform of the source (at most 1 - 2^-31) is passed by count 25, so 64
-// sums keep every walk; one past them goes on from the last sum kept.
-// Zero-initialised: a mean of 0 is not kept (its count is always 0).
-constexpr int kKeptSums = 64;
-
-struct KeptWalk {
-    double mean;
-    int last;            // sums[0..last] are kept
-    double probability;  // the probability of the count last
-    double sums[kKeptSums];
-};
-
-thread_local KeptWalk kept_walk;
-
-// The count the walk from 0 gives for u: the first k whose running sum u
-// does not exceed, as on the walk a u equal to a running sum stops there.
-int count_for(KeptWalk &walk, double u)
-{
-    if (!(u > walk.sums[walk.last]))
-        return variates_internal::first_sum_not_below(walk.sums, walk.last + 1, u);
-    int k = walk.last;
-    double probability = walk.probability;
-    double running_sum = walk.sums[k];
-    do {
-        ++k;
-        probability = probability * walk.mean / k;
-        running_sum += probability;
-        if (k < kKeptSums) {
-            walk.sums[k] = running_sum;
-            walk.last = k;
-            walk.probability = probability;
-        }
-    } while (u > running_sum);
-    return k;
-}
-
-// Sequential inversion with one uniform. The uniform is drawn before
-// anything is stored: rand() takes a lock, which waits for every store
-// before it, and so would wait for the exp() whose result is stored.
+// Sequential inversion with one uniform. A u equal to a running sum stops
+// there: the walk moves on only while u > F.
 void poisson_by_inversion(int *out, double mean)
 {
+    *out = 0;
+    double probability = std::exp(-mean);
     const double u = draw_uniform();
-    KeptWalk &walk = kept_walk;
-    if (walk.mean != mean || !(mean > 0.0)) {
-        const double probability = std::exp(-mean);
-        walk.mean = mean;
-        walk.last = 0;
-        walk.probability = probability;
-        walk.sums[0] = probability;
-    }
-    *out = count_for(walk, u);
+    if (!(u > probability))
+        return;
+    double running_sum = probability;
+    int k = 0;
+    do {
+        ++k;
+        probability = probability * mean / k;
+        running_sum += probability;
+    } while (u > running_sum);
+    *out = k;
 }
 
 // log(mean^k e^-mean / k!) for a count k >= 0. From k = 10 on by Stirling's
@@ -94,63 +56,33 @@ double log_poisson_probability(double k, double mean, double log_mean)
            0.91893853320467274 - variates_internal::log_gamma_stirling_remainder(k1);
 }
 
-// The constants of PTRS for one mean. The published hat constant 1/alpha
-// is enlarged by 0.05%: as published the hat falls up to 0.02% short of the
-// probabilities about 1.7 standard deviations above the mean for means
-// below about 2000, and the enlarged hat covers them for every mean served
-// here, keeping the quick acceptance box inside the probabilities.
-struct PtrsSetUp {
-    double mean, log_mean, a, b, log_inv_alpha, v_r;
-};
-
-PtrsSetUp ptrs_set_up(double mean)
+// PTRS for means of 10 and above: two uniforms per trial, about 1.1 trials
+// on average. The published hat constant 1/alpha is enlarged by 0.05%: as
+// published the hat falls up to 0.02% short of the probabilities about 1.7
+// standard deviations above the mean for means below about 2000, and the
+// enlarged hat covers them for every mean served here, keeping the quick
+// acceptance box inside the probabilities.
+double poisson_by_ptrs(double mean)
 {
     const double sqrt_mean = std::sqrt(mean);
+    const double log_mean = std::log(mean);
     const double b = 0.931 + 2.53 * sqrt_mean;
-    return {mean,
-            std::log(mean),
-            -0.059 + 0.02483 * b,
-            b,
-            std::log((1.1239 + 1.1328 / (b - 3.4)) * 1.0005),
-            0.9277 - 3.6224 / (b - 2.0)};
-}
-
-// One variate by PTRS with the constants of its mean.
-double ptrs_draw(const PtrsSetUp &c)
-{
-    const double mean = c.mean;
+    const double a = -0.059 + 0.02483 * b;
+    const double log_inv_alpha = std::log((1.1239 + 1.1328 / (b - 3.4)) * 1.0005);
+    const double v_r = 0.9277 - 3.6224 / (b - 2.0);
     for (;;) {
         const double u = draw_uniform() - 0.5;
         const double v = draw_uniform();
         const double us = 0.5 - std::fabs(u);
-        const double k = std::floor((2.0 * c.a / us + c.b) * u + mean + 0.43);
-        if (us >= 0.07 && v <= c.v_r)
+        const double k = std::floor((2.0 * a / us + b) * u + mean + 0.43);
+        if (us >= 0.07 && v <= v_r)
             return k;
         if (k < 0.0 || (us < 0.013 && v > us))
             continue;
-        if (std::log(v) + c.log_inv_alpha - std::log(c.a / (us * us) + c.b) <=
-            log_poisson_probability(k, mean, c.log_mean))
+        if (std::log(v) + log_inv_alpha - std::log(a / (us * us) + b) <=
+            log_poisson_probability(k, mean, log_mean))
             return k;
     }
-}
-
-// The constants for the last mean this thread drew by PTRS; zero-
-// initialised, which no mean served here matches.
-thread_local PtrsSetUp kept_ptrs;
-
-// PTRS for means of 10 and above: two uniforms per trial, about 1.1 trials
-// on average.
-double poisson_by_ptrs(double mean)
-{
-    PtrsSetUp &kept = kept_ptrs;
-    if (kept.mean == mean)
-        return ptrs_draw(kept);
-    // Kept after the draws: rand() takes a lock, which waits for every store
-    // before it, and so would wait for the whole set-up.
-    const PtrsSetUp c = ptrs_set_up(mean);
-    const double k = ptrs_draw(c);
-    kept = c;
-    return k;
 }
 
 // Multiplication method: a count of k consumes k + 1 uniforms. A product

@@ -62,16 +62,9 @@ double normalRejection(double lo, double hi)
     return z;
 }
 
-// The proposal for an interval above zero, from its standardised bounds.
-struct TailProposal {
-    double lo, hi;
-    double alpha;      // rate of the exponential proposal
-    bool exponential;  // else the uniform one
-};
-
-// For 0 < lo and lo * lo finite: the exponential or the uniform proposal,
-// whichever accepts more often.
-TailProposal chooseTailProposal(double lo, double hi)
+// An interval above zero, 0 < lo and lo * lo finite: the exponential or the
+// uniform proposal, whichever accepts more often.
+double positiveTail(double lo, double hi)
 {
     const double alpha = (std::sqrt(lo * lo + 4.0) + lo) * 0.5;
     const double E1 = std::exp((lo * alpha) * 0.5);
@@ -86,31 +79,7 @@ TailProposal chooseTailProposal(double lo, double hi)
         // alpha - lo = 1 / alpha.
         exponential = ((hi - lo) * alpha) * std::exp(0.5 * lo / alpha) > kSqrtE;
     }
-    return {lo, hi, alpha, exponential};
-}
-
-double tailDraw(const TailProposal &proposal)
-{
-    return proposal.exponential ? expRejection(proposal.lo, proposal.hi, proposal.alpha)
-                                : unifRejection(proposal.lo, proposal.hi);
-}
-
-// The choice for the last interval above zero this thread drew from: a
-// repeated call spares its square root and two exponentials. Zero-
-// initialised, which no interval above zero matches.
-thread_local TailProposal keptTailProposal;
-
-double positiveTail(double lo, double hi)
-{
-    TailProposal &kept = keptTailProposal;
-    if (kept.lo == lo && kept.hi == hi)
-        return tailDraw(kept);
-    // Kept after the draws: rand() takes a lock, which waits for every store
-    // before it, and so would wait for the square root and exponentials.
-    const TailProposal chosen = chooseTailProposal(lo, hi);
-    const double z = tailDraw(chosen);
-    kept = chosen;
-    return z;
+    return exponential ? expRejection(lo, hi, alpha) : unifRejection(lo, hi);
 }
 
 // Whether the arguments describe a distribution at all: a finite mean, a

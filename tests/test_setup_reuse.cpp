@@ -1,6 +1,6 @@
-// Generators that keep what they computed from their last parameters must
-// give exactly what they give when they compute it afresh: whatever came
-// before, in whatever order the parameters change, and in every thread.
+// The binomial keeps the running sums of its last parameters: it must give
+// exactly the count of the walk from 0, whatever came before, in whatever
+// order the parameters change, and in every thread.
 //
 // This program defines its own rand(), one sequence per thread, so that
 // threads running at once each draw a sequence known to the test.
@@ -10,9 +10,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <functional>
-#include <string>
 #include <random>
 #include <thread>
 #include <vector>
@@ -24,7 +21,6 @@ namespace {
 thread_local std::vector<int> queued;
 thread_local size_t next_queued = 0;
 thread_local std::mt19937 engine;
-thread_local long drawn = 0;
 
 // The next rand() values of this thread: the given ones, then those of an
 // engine seeded with seed.
@@ -39,7 +35,6 @@ void draw_next(std::vector<int> values, unsigned seed)
 
 extern "C" int rand(void)
 {
-    ++drawn;
     if (next_queued < queued.size())
         return queued[next_queued++];
     return static_cast<int>(engine() >> 1);
@@ -208,150 +203,5 @@ TEST(BinomialKeptSums, ThreadsRunningAtOnceEachKeepTheirOwn)
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(mismatches[t], 0) << "thread " << t;
 }
-
-// The Poisson's sequential inversion below a mean of 5, written plainly.
-int reference_poisson(int rand_value, double mean)
-{
-    const double u = rand_value * kTwoToMinus31;
-    double probability = std::exp(-mean);
-    if (!(u > probability))
-        return 0;
-    double running_sum = probability;
-    int k = 0;
-    do {
-        ++k;
-        probability = probability * mean / k;
-        running_sum += probability;
-    } while (u > running_sum);
-    return k;
-}
-
-TEST(PoissonKeptSums, MeansChangingRepeatedAndInThreadsAtOnce)
-{
-    const double means[] = {0.0, 1e-10, 0.5, 1.0, 2.0, 4.99, 4.999999999999999, -1.0, 1e-300};
-    constexpr int kMeans = sizeof means / sizeof means[0];
-    auto mismatches = [&means](unsigned seed, bool repeat) {
-        const std::vector<int> values = rand_values(seed, 3000);
-        int wrong = 0;
-        for (size_t i = 0; i < values.size(); ++i) {
-            const double mean = means[repeat ? i / 300 % kMeans : i % kMeans];
-            draw_next({values[i]}, 0);
-            const int count = poissonrng(mean);
-            if (count != reference_poisson(values[i], mean) || next_queued != 1) {
-                ++wrong;
-                ADD_FAILURE() << "mean = " << mean << ", rand() = " << values[i] << ": " << count;
-            }
-        }
-        return wrong;
-    };
-    EXPECT_EQ(mismatches(1, false), 0);
-    EXPECT_EQ(mismatches(2, true), 0);
-    std::vector<int> wrong(4);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([t, &wrong, &mismatches] { wrong[t] = mismatches(10 + t, t % 2); });
-    for (std::thread &thread : threads)
-        thread.join();
-    for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(wrong[t], 0) << "thread " << t;
-}
-
-// A generator with constants of its own per parameters: one call with the
-// i-th parameters, as a double (counts converted exactly).
-struct KeptSetUpCase {
-    const char *name;
-    int parameters;
-    std::function<double(int)> draw;
-};
-
-double truncated(double mean, double sd, double lower, double upper)
-{
-    double x;
-    simul_2sdtranc_normal(&x, mean, sd, lower, upper);
-    return x;
-}
-
-const KeptSetUpCase kKeptSetUps[] = {
-    {"PoissonLargeMean", 4,
-     [](int i) {
-         const double means[] = {708.5, 1000.0, 123456.7, 1e9};
-         return static_cast<double>(poissonrng(means[i]));
-     }},
-    {"BinomialBtpe", 4,
-     [](int i) {
-         const int n[] = {1023, 2000, 1000000, INT_MAX};
-         const double p[] = {0.5, 0.3, 0.5, 1e-6};
-         return static_cast<double>(binomialrng(n[i], p[i]));
-     }},
-    {"TruncatedNormalTails", 6,
-     [](int i) {
-         const double bounds[][4] = {{0, 1, 1, 3},     {0, 1, 1, 1.5},   {0, 1, -3, -1},
-                                     {0, 1, 40, 41},   {10, 2, 11, 16},  {0, 1, 2, INFINITY}};
-         const double *b = bounds[i];
-         return truncated(b[0], b[1], b[2], b[3]);
-     }},
-};
-
-class KeptSetUp : public testing::TestWithParam<KeptSetUpCase> {};
-
-struct Drawn {
-    double value;
-    long draws;
-    bool operator==(const Drawn &other) const
-    {
-        return std::memcmp(&value, &other.value, sizeof value) == 0 && draws == other.draws;
-    }
-};
-
-// One call with parameters i from the rand() sequence of seed.
-Drawn draw_from(const KeptSetUpCase &c, int i, unsigned seed)
-{
-    draw_next({}, seed);
-    const long before = drawn;
-    const double value = c.draw(i);
-    return {value, drawn - before};
-}
-
-// The value and draws of each call: in a thread of its own, where nothing
-// is kept, against this thread's after a call with other parameters and
-// after one with the same.
-int kept_mismatches(const KeptSetUpCase &c, unsigned seeds)
-{
-    int wrong = 0;
-    for (unsigned seed = 0; seed < seeds; ++seed) {
-        const int i = static_cast<int>(seed % c.parameters);
-        Drawn afresh;
-        std::thread([&] { afresh = draw_from(c, i, seed); }).join();
-        draw_from(c, (i + 1) % c.parameters, 1000000 + seed);
-        const Drawn after_other = draw_from(c, i, seed);
-        const Drawn after_same = draw_from(c, i, seed);
-        if (!(after_other == afresh) || !(after_same == afresh)) {
-            ++wrong;
-            ADD_FAILURE() << c.name << " " << i << ", seed " << seed << ": " << afresh.value
-                          << " afresh, " << after_other.value << " after other parameters, "
-                          << after_same.value << " after the same";
-        }
-    }
-    return wrong;
-}
-
-TEST_P(KeptSetUp, SameValueAndDrawsAsWithTheSetUpMadeAfresh)
-{
-    const KeptSetUpCase &c = GetParam();
-    EXPECT_EQ(kept_mismatches(c, 1000), 0);
-    std::vector<int> wrong(4);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([t, &wrong, &c] { wrong[t] = kept_mismatches(c, 500 + t); });
-    for (std::thread &thread : threads)
-        thread.join();
-    for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(wrong[t], 0) << "thread " << t;
-}
-
-INSTANTIATE_TEST_SUITE_P(Generators, KeptSetUp, testing::ValuesIn(kKeptSetUps),
-                         [](const testing::TestParamInfo<KeptSetUpCase> &info) {
-                             return std::string(info.param.name);
-                         });
 
 }  // namespace
