@@ -43,25 +43,6 @@ void define()
         }
         row.lacks(kStd, "no truncated normal").lacks(kBoost, "no truncated normal");
     }
-    // The upper bound and the double just below it, in turn: the proposal
-    // chosen for one call does not serve the next.
-    const Bounds changing[] = {{"B exponential: [1, 3], changing on every call", 1.0, 3.0},
-                               {"C uniform: [-1.5, -1], changing on every call", -1.5, -1.0},
-                               {"far tail: [40, 41], changing on every call", 40.0, 41.0}};
-    for (const Bounds &b : changing) {
-        Row row("simul_2sdtranc_normal", b.label);
-        const double lower = b.lower, upper = b.upper, other = std::nextafter(upper, lower);
-        row.run(kOurs, [=] {
-            return [=, flip = false]() mutable {
-                flip = !flip;
-                double x;
-                simul_2sdtranc_normal(&x, 0.0, 1.0, lower, flip ? upper : other);
-                return x;
-            };
-        });
-        row.lacks(kGsl, "one-sided tails only (gsl_ran_gaussian_tail)");
-        row.lacks(kStd, "no truncated normal").lacks(kBoost, "no truncated normal");
-    }
     {
         Row row("simul_2sdtranc_normal", "mean=10, sd=2: [11, 16]");
         row.run(kOurs, [] {
