@@ -1,6 +1,8 @@
 // Binomial counts by sequential inversion from 0, the probabilities produced
-// by their ratio recurrence, while (1 - p)^n is a normal double. Beyond that,
-// where inversion from 0 cannot start, the BTPE rejection method of
+// by their ratio recurrence, while (1 - p)^n is a normal double; a call that
+// repeats the last parameters of its thread finds the same count by a search
+// over the running sums kept from earlier calls. Beyond that, where
+// inversion from 0 cannot start, the BTPE rejection method of
 // Kachitvichyanukul and Schmeiser, "Binomial random variate generation",
 // Communications of the ACM 31 (1988) 216-222; or, when n * min(p, 1 - p) is
 // below 30, inversion of the mirrored count n - X with success probability
@@ -9,7 +11,6 @@
 
 #include <cmath>
 
-#include "running_sums.h"
 #include "stirling.h"
 #include "uniform_source.h"
 
@@ -51,6 +52,20 @@ struct KeptWalk {
 };
 
 thread_local KeptWalk kept_walk;
+
+// The first index k of sums[0..count) with !(u > sums[k]), or count if
+// there is none; sums must not decrease. The halving goes by a conditional
+// move, not a branch on u, so a random u costs no mispredicted branches.
+int first_sum_not_below(const double *sums, int count, double u)
+{
+    const double *base = sums;
+    while (count > 1) {
+        const int half = count / 2;
+        base = base[half] < u ? base + half : base;
+        count -= half;
+    }
+    return static_cast<int>(base - sums) + (*base < u);
+}
 
 // One step of the walk from count k - 1 to k. This order of operations
 // fixes the last bit of every sum, and so the count at every tie.
@@ -107,7 +122,7 @@ int count_for(KeptWalk &walk, double u, double *total)
 {
     const int last = walk.last;
     if (!(u > walk.sums[last])) {
-        const int k = variates_internal::first_sum_not_below(walk.sums, last + 1, u);
+        const int k = first_sum_not_below(walk.sums, last + 1, u);
         *total = walk.sums[k];
         return k;
     }
@@ -301,14 +316,14 @@ void simul_binomial(int *out, int n, double p)
         *out = n;
         return;
     }
-    KeptWalk &walk = kept_walk;
-    if (is_kept(walk, n, p)) {
-        *out = binomial_by_kept_inversion(walk);
-        return;
-    }
     const double q = 1.0 - p;
     if (static_cast<double>(n) * p > kSurelyBeyondInversion) {
         *out = binomial_beyond_inversion(n, p, q);
+        return;
+    }
+    KeptWalk &walk = kept_walk;
+    if (is_kept(walk, n, p)) {
+        *out = binomial_by_kept_inversion(walk);
         return;
     }
     const double probability_of_zero = std::pow(q, static_cast<double>(n));

@@ -2,14 +2,13 @@
 // exactly the count of the walk from 0, whatever came before, in whatever
 // order the parameters change, and in every thread.
 //
-// This program defines its own rand(), one sequence per thread, so that
-// threads running at once each draw a sequence known to the test.
+// This program defines its own rand(), one queue of values per thread, so
+// that threads running at once each draw values known to the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <random>
 #include <thread>
 #include <vector>
@@ -18,26 +17,24 @@
 
 namespace {
 
+// The rand() values of this thread, in order, and how many were drawn.
 thread_local std::vector<int> queued;
-thread_local size_t next_queued = 0;
-thread_local std::mt19937 engine;
+thread_local size_t drawn = 0;
 
-// The next rand() values of this thread: the given ones, then those of an
-// engine seeded with seed.
-void draw_next(std::vector<int> values, unsigned seed)
+void draw_next(std::vector<int> values)
 {
     queued = std::move(values);
-    next_queued = 0;
-    engine.seed(seed);
+    drawn = 0;
 }
 
 }  // namespace
 
+// A draw past the queued values gets 1 and shows in the count.
 extern "C" int rand(void)
 {
-    if (next_queued < queued.size())
-        return queued[next_queued++];
-    return static_cast<int>(engine() >> 1);
+    const int value = drawn < queued.size() ? queued[drawn] : 1;
+    ++drawn;
+    return value;
 }
 
 namespace {
@@ -121,9 +118,9 @@ int binomial_mismatches(const std::vector<std::pair<int, int>> &schedule)
     int mismatches = 0;
     for (const auto &[which, value] : schedule) {
         const Parameters &c = kParameters[which];
-        draw_next({value}, 0);
+        draw_next({value});
         const int count = binomialrng(c.n, c.p);
-        if (count != expected_binomial(value, c) || next_queued != 1) {
+        if (count != expected_binomial(value, c) || drawn != 1) {
             ++mismatches;
             ADD_FAILURE() << "n = " << c.n << ", p = " << c.p << ", rand() = " << value
                           << ": " << count << ", expected " << expected_binomial(value, c);
