@@ -33,6 +33,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 jobs=${VARIATES_BENCH_JOBS:-4}
 
+start_load=$(cut -d' ' -f1-3 /proc/loadavg)
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
@@ -123,7 +124,7 @@ wait
   echo "kernel: $(uname -r)"
   echo "compiler: $(c++ --version | head -1)"
   echo "libc: $(ldd --version | head -1)"
-  echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes, at the end of the run)"
+  echo "load: $start_load at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end (1, 5, 15 minutes)"
   echo "repetitions: $repetitions, min_time: $min_time s"
   echo "pinned to CPU: ${VARIATES_BENCH_CPU:-none}"
 } >"$raw/machine.txt"
