@@ -85,11 +85,13 @@ for program in "${programs[@]}"; do
   esac
 done
 
-# The same programs with the earlier library, timed right after the current
-# one, and their instructions.
+# The same programs with the earlier library and with this one, in the order
+# before, after, after, before, and their instructions.
 for program in "${before_programs[@]}"; do
-  time_run "$program" "$program@before" "$VARIATES_BENCH_BEFORE"
-  time_run "$program" "$program@after" ""
+  time_run "$program" "$program@before.1" "$VARIATES_BENCH_BEFORE"
+  time_run "$program" "$program@after.1" ""
+  time_run "$program" "$program@after.2" ""
+  time_run "$program" "$program@before.2" "$VARIATES_BENCH_BEFORE"
   LD_LIBRARY_PATH="$VARIATES_BENCH_BEFORE" valgrind --tool=callgrind --dump-line=no \
     --callgrind-out-file="$raw/callgrind/$program@before" \
     "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1

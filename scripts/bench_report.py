@@ -91,8 +91,12 @@ class Program:
             if tag != name and not tag.startswith(name + "@"):
                 continue
             variant = tag.split("@", 1)[1] if "@" in tag else ""
-            if variant in ("before", "after"):
-                self.compared[variant] = medians(path)
+            if variant.startswith(("before", "after")):
+                # before.1, after.1, after.2, before.2: the mean of the two
+                # runs of each cancels a load that rises or falls steadily.
+                side = variant.split(".")[0]
+                for key, t in medians(path).items():
+                    self.compared.setdefault(side, {}).setdefault(key, []).append(t)
                 continue
             self.times[variant] = medians(path)
             self.blas[variant] = load_json(path)["context"].get("blas", "")
@@ -462,19 +466,20 @@ def before_section(programs):
             key = row["name"] + "/ours"
             if key not in before or key not in after:
                 continue
+            then_ns, now_ns = sum(before[key]) / len(before[key]), sum(after[key]) / len(after[key])
             now = program.instructions.get(key)
             then = program.instructions_before.get(key)
             lines.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
-                row["fn"], row["label"], ns(before[key]), ns(after[key]),
-                fmt_ratio(ratio(after[key], before[key])),
+                row["fn"], row["label"], ns(then_ns), ns(now_ns), fmt_ratio(ratio(now_ns, then_ns)),
                 "—" if then is None else "%.0f" % then, "—" if now is None else "%.0f" % now,
                 fmt_ratio(ratio(now, then))))
     if not lines:
         return ""
     return ("\n## Against the library before\n\nThe rows of the programs named in "
             "`VARIATES_BENCH_BEFORE_PROGRAMS`, timed with the library of `VARIATES_BENCH_BEFORE` "
-            "and then with this one, one run right after the other; the instructions per call "
-            "under callgrind, which the load of the machine does not move.\n\n"
+            "and with this one, in the order before, now, now, before (the mean of each pair); "
+            "and the instructions per call under callgrind, which the load of the machine does "
+            "not move.\n\n"
             "| Function | Arguments | before ns | now ns | now/before | instr before | instr now "
             "| instr now/before |\n|---|---|---:|---:|---:|---:|---:|---:|\n"
             + "\n".join(lines) + "\n")
@@ -630,6 +635,10 @@ HEADLINES = {
 # Why a peer on the same rand() source is faster, where one is: by function,
 # or by (function, arguments).
 REASONS = {
+    "gen_random_number": "the peer's uniform is inlined in its caller; the library's is a call "
+                         "into a shared library",
+    "simul_cont_uniform": "the peer's uniform is inlined in its caller; the library's is a call "
+                          "into a shared library",
     "simul_std_normal": "Boost's ziggurat needs no logarithm; the polar method is fixed by the stream",
     "simul_normal": "Boost's ziggurat needs no logarithm; the polar method is fixed by the stream",
     "simul_exponential": "Boost's ziggurat needs no logarithm",
