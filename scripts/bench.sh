@@ -2,7 +2,7 @@
 # Runs the comparison suite and writes docs/performance.md with its plots.
 #
 #   bash scripts/bench.sh            the full run (about twenty minutes)
-#   bash scripts/bench.sh --quick    fewer repetitions, shorter runs: a look
+#   bash scripts/bench.sh --quick    fewer repetitions and counted calls: a look
 #
 # Builds the release preset, then for every suite program (bench/suite):
 # the timings (Google Benchmark, repetitions interleaved at random, medians),
@@ -10,24 +10,33 @@
 # the instructions per case (callgrind). The matrix programs run twice, with
 # the reference BLAS and LAPACK and with OpenBLAS (one thread). Raw results
 # go to build/release/bench-report. Set VARIATES_BENCH_CPU to pin the timing
-# runs to one CPU.
+# runs to one CPU, VARIATES_BENCH_JOBS for the parallel build and counting
+# jobs (4 by default, for a shared machine). Set VARIATES_BENCH_BEFORE to the
+# directory of an earlier libvariates.so.0 to time and count the programs in
+# VARIATES_BENCH_BEFORE_PROGRAMS (default: suite_binomial) with it as well,
+# for the report's comparison with that library. Where the Python package is
+# built, variates.binomial is timed against NumPy's legacy generator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Each repetition of a row times at least min_time of calls, and at least one
+# call. The quick run keeps that, and so each row's figure, and takes fewer
+# repetitions: five, so that its median is not one repetition's figure.
 repetitions=21
 min_time=0.01
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then
-  repetitions=3
-  min_time=0.01
+  repetitions=5
   calls=20000
   instructions=2000
 fi
+jobs=${VARIATES_BENCH_JOBS:-4}
 
+start_load=$(cut -d' ' -f1-3 /proc/loadavg)
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$jobs"
 
 build=build/release/bench
 raw=build/release/bench-report
@@ -60,6 +69,11 @@ for path in "$build"/suite_*; do
   programs+=("$name")
 done
 
+before_programs=()
+if [ -n "${VARIATES_BENCH_BEFORE:-}" ]; then
+  read -r -a before_programs <<<"${VARIATES_BENCH_BEFORE_PROGRAMS:-suite_binomial}"
+fi
+
 for program in "${programs[@]}"; do
   "$build/$program" --suite-list="$raw/$program.list.json"
   case $program in
@@ -71,6 +85,25 @@ for program in "${programs[@]}"; do
   esac
 done
 
+# The same programs with the earlier library and with this one, in the order
+# before, after, after, before, and their instructions.
+for program in "${before_programs[@]}"; do
+  time_run "$program" "$program@before.1" "$VARIATES_BENCH_BEFORE"
+  time_run "$program" "$program@after.1" ""
+  time_run "$program" "$program@after.2" ""
+  time_run "$program" "$program@before.2" "$VARIATES_BENCH_BEFORE"
+  LD_LIBRARY_PATH="$VARIATES_BENCH_BEFORE" valgrind --tool=callgrind --dump-line=no \
+    --callgrind-out-file="$raw/callgrind/$program@before" \
+    "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1
+done
+
+python_package=build/release/python
+if [ -d "$python_package/variates" ]; then
+  echo "bench: timing the Python package"
+  PYTHONPATH="$python_package" "${pin[@]}" /usr/bin/python3 bench/python_binomial.py \
+    >"$raw/python.json"
+fi
+
 # Counts and instructions do not depend on timing: run them side by side.
 for program in "${programs[@]}"; do
   (
@@ -80,7 +113,7 @@ for program in "${programs[@]}"; do
       --callgrind-out-file="$raw/callgrind/$program" \
       "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1
   ) &
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
 done
 wait
 
@@ -93,8 +126,9 @@ wait
   echo "kernel: $(uname -r)"
   echo "compiler: $(c++ --version | head -1)"
   echo "libc: $(ldd --version | head -1)"
-  echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes, at the end of the run)"
+  echo "load: $start_load at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end (1, 5, 15 minutes)"
   echo "repetitions: $repetitions, min_time: $min_time s"
+  echo "pinned to CPU: ${VARIATES_BENCH_CPU:-none}"
 } >"$raw/machine.txt"
 
 /usr/bin/python3 scripts/bench_report.py "$raw" docs

@@ -26,6 +26,9 @@ MATHS = ["rand", "srand", "log", "exp", "sqrt", "pow", "tan", "floor"]
 BLAS = ["cblas_dtrmm", "cblas_dsyrk", "cblas_dtrsm", "dpotrf_"]
 KERNEL_BATCH = 256
 TARGET = 1.15
+# Identical cases move by up to this factor from one run to the next on a
+# shared machine.
+NOISE = 1.15
 
 # The univariate generators: the floor target applies to these.
 UNIVARIATE = {
@@ -80,13 +83,24 @@ class Program:
         self.instructions = instructions(raw, name)
         self.times = {}  # variant ("" or "reference", "openblas") -> medians
         self.blas = {}  # variant -> the CBLAS library the run bound to
+        # "before" and "after": the earlier library and this one, timed one
+        # after the other (scripts/bench.sh with VARIATES_BENCH_BEFORE).
+        self.compared = {}
         for path in glob.glob(os.path.join(raw, name + "*.time.json")):
             tag = os.path.basename(path)[: -len(".time.json")]
             if tag != name and not tag.startswith(name + "@"):
                 continue
             variant = tag.split("@", 1)[1] if "@" in tag else ""
+            if variant.startswith(("before", "after")):
+                # before.1, after.1, after.2, before.2: the mean of the two
+                # runs of each cancels a load that rises or falls steadily.
+                side = variant.split(".")[0]
+                for key, t in medians(path).items():
+                    self.compared.setdefault(side, {}).setdefault(key, []).append(t)
+                continue
             self.times[variant] = medians(path)
             self.blas[variant] = load_json(path)["context"].get("blas", "")
+        self.instructions_before = instructions(raw, name + "@before")
 
     def unit(self, variant, key):
         return self.times[variant].get("unit(%s)/ours" % key)
@@ -327,7 +341,9 @@ def main():
 
     with open(os.path.join(raw, "machine.txt")) as f:
         machine = f.read().strip()
-    out = render(machine, sections, all_results, units, plot_files, context)
+    python_path = os.path.join(raw, "python.json")
+    python = load_json(python_path) if os.path.exists(python_path) else None
+    out = render(machine, sections, all_results, units, plot_files, context, programs, python)
     with open(os.path.join(docs, "performance.md"), "w") as f:
         f.write(out)
 
@@ -342,7 +358,134 @@ def rand_costs(units):
     return plain[len(plain) // 2], exposed[len(exposed) // 2]
 
 
-def render(machine, sections, all_results, units, plot_files, context):
+def unit_median(units, label):
+    times = sorted(t for p, v, row, t, i in units if row["label"] == label and t)
+    return times[len(times) // 2] if times else None
+
+
+def fastest(result, peers):
+    """The fastest like-for-like peer among peers: (ns, who), or None."""
+    like = [(result["peers"][w], w) for w in peers
+            if result["peers"][w] is not None and w not in result["row"]["context"]]
+    return min(like) if like else None
+
+
+def peer_name(who):
+    base, _, engine = who.partition(".")
+    return PEER_TITLES[base] + (" (mt19937)" if engine else "")
+
+
+def glance_rows(all_results):
+    """One or a few rows per generator, simul forms only, in the header's order."""
+    by_fn = {}
+    for r in all_results:
+        by_fn.setdefault(r["row"]["fn"], []).append(r)
+    rows = []
+    for fn in exported_functions():
+        results = by_fn.get(fn, [])
+        if not results or fn in VALUE_FORMS:
+            continue
+        wanted = HEADLINES.get(fn)
+        if wanted:
+            rows += [next(r for r in results if r["row"]["label"] == label)
+                     for label in wanted if any(r["row"]["label"] == label for r in results)]
+        else:
+            rows.append(results[0])
+    return rows
+
+
+def peer_reason(r, same):
+    """Why the fastest peer on the same source is faster than ours."""
+    if same[0] >= r["ours"] / NOISE:
+        return "within the noise of a shared machine"
+    why = REASONS.get((r["row"]["fn"], r["row"]["label"]), REASONS.get(r["row"]["fn"], ""))
+    fewer = (r["best"][1] == same[1] and r["rand"] and r["best_rand"] is not None
+             and r["best_rand"] < 0.95 * r["rand"])
+    if fewer:
+        draws = "%s draws %s `rand()` values a call, the library %s" % (
+            peer_name(same[1]), number(r["best_rand"]), number(r["rand"]))
+        why = why + "; " + draws if why else draws
+    return why or "another method"
+
+
+def glance(all_results):
+    lines = ["| Generator | Arguments | one call | fastest peer on the same `rand()` | "
+             "fastest peer on its own engine | where a peer on `rand()` is faster |",
+             "|---|---|---:|---|---|---|"]
+    for r in glance_rows(all_results):
+        same, own = fastest(r, SAME_SOURCE), fastest(r, NATIVE)
+        why = ""
+        if same and r["ours"] and same[0] < r["ours"]:
+            why = peer_reason(r, same)
+        lines.append("| `%s` | %s | %s | %s | %s | %s |" % (
+            r["row"]["fn"], r["row"]["label"] or "—", timed(r["ours"]),
+            "%s, %s" % (peer_name(same[1]), timed(same[0])) if same else "none",
+            "%s, %s" % (peer_name(own[1]), timed(own[0])) if own else "none", why))
+    return "\n".join(lines) + "\n"
+
+
+def binomial_targets(all_results, units, python):
+    """The binomial's targets, each a ratio from this run."""
+    md = []
+    by_label = {r["row"]["label"]: r for r in all_results if r["row"]["fn"] == "simul_binomial"}
+    head = by_label.get("n=1000, p=0.5")
+    if head and head["peers"].get("gsl"):
+        md.append("- Repeated `simul_binomial(n=1000, p=0.5)` against GSL's BTPE on the same "
+                  "`rand()` source: %s against %s, a ratio of %s (target: below 1).\n"
+                  % (timed(head["ours"]), timed(head["peers"]["gsl"]),
+                     fmt_ratio(ratio(head["ours"], head["peers"]["gsl"]))))
+    uniform = unit_median(units, "rand")
+    repeated = [r for r in all_results if r["row"]["fn"] in ("simul_binomial", "binomialrng")
+                and "search" in r["row"]["steps"] and r["ours"]]
+    if repeated and uniform:
+        worst = max(repeated, key=lambda r: r["ours"])
+        md.append("- Repeated binomials by inversion, %d cases from n·p = 1 to 700: at most %s "
+                  "(`%s`, %s), against 60 ns plus one `rand()` (%s) = %s: a ratio of %s "
+                  "(target: at most 1).\n"
+                  % (len(repeated), timed(worst["ours"]), worst["row"]["fn"], worst["row"]["label"],
+                     timed(uniform), timed(60.0 + uniform),
+                     fmt_ratio(worst["ours"] / (60.0 + uniform))))
+    if python:
+        md.append("- From Python, `variates.%s` took %.3f s against %.3f s for NumPy %s's legacy "
+                  "`RandomState.binomial`, a ratio of %s (target: within 2).\n"
+                  % (python["call"], python["variates"], python["numpy"], python["numpy_version"],
+                     fmt_ratio(python["variates"] / python["numpy"])))
+    return "".join(md)
+
+
+def before_section(programs):
+    """Rows timed with the earlier library and this one, one run after the other."""
+    lines = []
+    for program in programs:
+        before, after = program.compared.get("before"), program.compared.get("after")
+        if not before or not after:
+            continue
+        for row in program.rows:
+            if row["fn"] == "unit":
+                continue
+            key = row["name"] + "/ours"
+            if key not in before or key not in after:
+                continue
+            then_ns, now_ns = sum(before[key]) / len(before[key]), sum(after[key]) / len(after[key])
+            now = program.instructions.get(key)
+            then = program.instructions_before.get(key)
+            lines.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
+                row["fn"], row["label"], ns(then_ns), ns(now_ns), fmt_ratio(ratio(now_ns, then_ns)),
+                "—" if then is None else "%.0f" % then, "—" if now is None else "%.0f" % now,
+                fmt_ratio(ratio(now, then))))
+    if not lines:
+        return ""
+    return ("\n## Against the library before\n\nThe rows of the programs named in "
+            "`VARIATES_BENCH_BEFORE_PROGRAMS`, timed with the library of `VARIATES_BENCH_BEFORE` "
+            "and with this one, in the order before, now, now, before (the mean of each pair); "
+            "and the instructions per call under callgrind, which the load of the machine does "
+            "not move.\n\n"
+            "| Function | Arguments | before ns | now ns | now/before | instr before | instr now "
+            "| instr now/before |\n|---|---|---:|---:|---:|---:|---:|---:|\n"
+            + "\n".join(lines) + "\n")
+
+
+def render(machine, sections, all_results, units, plot_files, context, programs, python):
     uni = [r for r in all_results if r["row"]["fn"] in UNIVARIATE and r["to_floor"] is not None]
     within = [r for r in uni if r["to_floor"] <= TARGET]
     compared = [r for r in all_results if r["to_best"] is not None]
@@ -353,6 +496,7 @@ def render(machine, sections, all_results, units, plot_files, context):
     md.append("# Performance\n\n")
     md.append("Generated by `bash scripts/bench.sh` from the suite in `bench/suite`; "
               "do not edit by hand. Every figure below is from the one run described here.\n\n")
+    md.append("## At a glance\n\n" + GLANCE + "\n" + glance(all_results) + "\n")
     md.append("## Machine and command\n\n")
     md.append("```\n" + machine + "\n```\n\n")
     md.append(HOW)
@@ -363,6 +507,7 @@ def render(machine, sections, all_results, units, plot_files, context):
               % (len(declared) - len(missing), len(declared),
                  "" if not missing else "; not measured: " + ", ".join("`%s`" % f for f in missing)))
     md.append("## Targets\n\n")
+    md.append(binomial_targets(all_results, units, python))
     md.append("- Univariate generators within %.2f× their floor: %d of %d cases.\n"
               % (TARGET, len(within), len(uni)))
     md.append("- Faster than the fastest like-for-like peer on the same `rand()` source: %d of %d "
@@ -415,6 +560,7 @@ def render(machine, sections, all_results, units, plot_files, context):
                   "times differ by up to %.0f%% in this run (`%s` against `%s`, %s). Read "
                   "ratios near the targets with that in mind; the instruction counts do not "
                   "move.\n" % spread)
+    md.append(before_section(programs))
     md.append("\n## Results\n\n")
     md.append(COLUMNS)
     for heading, results in sections:
@@ -462,6 +608,80 @@ def render(machine, sections, all_results, units, plot_files, context):
     return "".join(md)
 
 
+# The rows of the table at a glance, where the first row of a function is not
+# the telling one or one row is not enough.
+HEADLINES = {
+    "simul_binomial": ["n=20, p=0.3", "n=1000, p=0.5", "n=1000, p=0.5, changing on every call",
+                       "n=1000000, p=0.5"],
+    "simul_poisson": ["mean=2, inversion", "mean=30, multiplication", "mean=1000, large mean"],
+    "simul_gamma": ["shape=0.5, rate=1", "shape=3, rate=1"],
+    "simul_chi_squared": ["k=5"],
+    "simul_discrete_distr": ["K=10, equal probabilities"],
+    "simul_2sdtranc_normal": ["A uniform: [-1, 1]", "B exponential: [1, 3]"],
+    "simul_permutation": ["n=1000"],
+    "simul_indices_ordered_sample_no_replacement": ["N=1000, n=100"],
+    "simul_indices_sample_no_replacement": ["N=1000, n=100"],
+    "generate_LHS_design": ["n=100, d=5"],
+    "generate_large_LHS_design": ["n=100, d=5"],
+    "simul_mult_normal_zero_mean": ["d=10"],
+    "simul_mult_normal": ["d=10"],
+    "simul_mixture_mult_normal": ["K=3, d=5"],
+    "simul_uniform_direction": ["d=3"],
+    "simul_chol_wishart": ["n=10, nu=n+2"],
+    "simul_wishart": ["n=10, nu=n+2"],
+    "simul_invwishart": ["n=10, nu=n+2"],
+}
+
+# Why a peer on the same rand() source is faster, where one is: by function,
+# or by (function, arguments).
+REASONS = {
+    "gen_random_number": "the peer's uniform is inlined in its caller; the library's is a call "
+                         "into a shared library",
+    "simul_cont_uniform": "the peer's uniform is inlined in its caller; the library's is a call "
+                          "into a shared library",
+    "simul_std_normal": "Boost's ziggurat needs no logarithm; the polar method is fixed by the stream",
+    "simul_normal": "Boost's ziggurat needs no logarithm; the polar method is fixed by the stream",
+    "simul_exponential": "Boost's ziggurat needs no logarithm",
+    "simul_chi_squared": "the stream fixes k squared normals; GSL draws one gamma variate",
+    "simul_beta": "GSL draws its gammas by other methods",
+    "simul_gen_beta": "GSL draws its gammas by other methods",
+    "simul_inv_gamma": "GSL draws its gamma by another method",
+    "simul_gamma": "the stream fixes the method of each shape",
+    "simul_poisson": "the stream fixes the multiplication method, one `rand()` per unit of "
+                     "the mean",
+    ("simul_poisson", "mean=2, inversion"): "the stream fixes inversion from 0 with its exp() "
+                                             "on every call",
+    ("simul_poisson", "mean=1000, large mean"): "the peers' PTRD rejects less often than PTRS",
+    "simul_binomial": "new parameters on every call: the stream fixes inversion from 0, n·p "
+                      "steps of the recurrence, where BTPE and BTRD cost the same whatever n·p",
+    ("simul_binomial", "n=1000000, p=0.5"): "Boost's BTRD rejects less often than BTPE",
+    "simul_uniform_direction": "Boost has special cases for 2 and 3 dimensions",
+    "simul_permutation": "libstdc++ takes two indices from one 31-bit `rand()` value",
+    "simul_indices_ordered_sample_no_replacement": "the stream fixes a skip loop with a "
+                                                   "division per element passed over",
+    "simul_indices_sample_no_replacement": "`std::sample` takes two indices from one `rand()` value",
+    "simul_discr_uniform": "`std::uniform_int_distribution` replaces the double product and floor "
+                           "by an integer multiply",
+    "simul_wishart": "GSL's Wishart forms its product with other BLAS calls",
+    "simul_chol_wishart": "GSL's Wishart forms its product with other BLAS calls",
+}
+
+GLANCE = """What one call costs on the machine that ran this report (described
+below), beside the fastest of GSL, libstdc++ `<random>` and Boost.Random
+drawing the same distribution from the same `rand()` source, and on its own
+Mersenne Twister. Most generators cost a few `rand()` calls (see the unit
+costs at the end): on the same source the peers can only do better by a
+different method or fewer draws, which the library's fixed streams forbid it.
+The value forms (`gammarng`, ...) cost what their simul forms cost.
+
+Every generator takes its parameters on every call. The binomial keeps, in
+each thread, the running sums of its inversion for the last (n, p) it drew
+with (at most 1024 doubles, 8 KiB a thread): a call repeating them searches
+those sums, and one with new parameters walks as it always did. Everything
+else computes its set-up on every call; keeping it cost more when the
+parameters change than it saved when they repeat.
+"""
+
 HOW = """## How the figures are made
 
 
@@ -475,13 +695,15 @@ HOW = """## How the figures are made
   on 0; `<random>` and Boost through a uniform random bit generator that
   returns `rand()` (31 bits a call; `<random>` takes two calls per canonical
   double, Boost one). A distribution with a set-up (gamma, beta, chi-squared,
-  binomial, Poisson, the discrete draw) is made afresh on every call, as a
-  caller whose parameters change between calls makes it: the library takes
-  its parameters per call and keeps nothing. The same peer with the object
-  made once and kept is listed under *Context*. The others (uniforms,
-  normals, exponential, Cauchy, direction) are kept, which costs them
-  nothing and lets `<random>`'s normal keep its second variate. **mt**: the
-  same peer on its own Mersenne Twister, for context.
+  Poisson, the discrete draw) is made afresh on every call, as the library
+  computes its set-up on every call; the same peer with the object made once
+  and kept is listed under *Context*. The binomial keeps its running sums for
+  repeated parameters, so its peers' objects are made once and kept, except
+  in the rows marked *changing on every call*, where p moves by one unit in
+  the last place on every call and the peers' objects are made afresh. The
+  others (uniforms, normals, exponential, Cauchy, direction) are kept, which
+  costs them nothing and lets `<random>`'s normal keep its second variate.
+  **mt**: the same peer on its own Mersenne Twister, for context.
 - **floor**: what the method cannot avoid, built from unit costs measured in
   the same run: one call of a generator that does nothing (in a shared
   library of its own, called as the host calls ours), plus the expected
@@ -489,7 +711,8 @@ HOW = """## How the figures are made
   maths-library calls (`log`, `exp`, `sqrt`, `pow`, `tan`, `floor`) each
   times its cost, the CBLAS and LAPACK calls at the row's size,
   and the steps of the arithmetic the method fixes (the binomial and Poisson
-  recurrences, the scan of the discrete draw, the skip loop of the ordered
+  recurrences, the halvings of the binomial's search over its kept sums for
+  repeated parameters, the scan of the discrete draw, the skip loop of the ordered
   sample, the exchanges of the shuffle, products and divisions of the vector
   generators) times the cost of one step. The call counts are measured, not
   assumed: a counting build of each suite program links the library's units
@@ -546,7 +769,9 @@ non-negative products by truncation rather than a `floor()` call; the
 discrete draw forms and compares every running sum of a vector of up to
 nine entries with no branch on the uniform (and so the mixtures of
 normals, which choose their component with it); the binomial spares the
-`pow()` whose result cannot start inversion from 0 once n p > 720; and the
+`pow()` whose result cannot start inversion from 0 once n p > 720, and for
+repeated parameters finds its count by a search without a branch on the
+uniform over the running sums it kept; and the
 multivariate normal forms four rows of T z at a time (each row still summed
 in column order). A test compares fixed-seed streams of every generator
 that needs no BLAS, bit for bit and draw for draw, with the library before
@@ -557,8 +782,8 @@ methods fix: they draw fewer `rand()` values (libstdc++'s `std::shuffle` and
 `std::sample` take two indices from one 31-bit value; Boost's ziggurat normal
 and exponential need no logarithm), or use a method whose cost does not grow
 with the parameter where ours is fixed to one that does (the binomial's
-sequential inversion and the Poisson's multiplication against BTRD, BTPE and
-PTRD; the chi-squared's k squared normals against one gamma variate; Boost's
+sequential inversion with new parameters and the Poisson's multiplication
+against BTRD, BTPE and PTRD; the chi-squared's k squared normals against one gamma variate; Boost's
 special cases of the direction in 2 and 3 dimensions), or replace a double
 product and its floor by an integer multiply (`std::uniform_int_distribution`).
 The columns *rand()/call* show the draws on each side.

@@ -1,6 +1,8 @@
 // Binomial counts by sequential inversion from 0, the probabilities produced
-// by their ratio recurrence, while (1 - p)^n is a normal double. Beyond that,
-// where inversion from 0 cannot start, the BTPE rejection method of
+// by their ratio recurrence, while (1 - p)^n is a normal double; a call that
+// repeats the last parameters of its thread finds the same count by a search
+// over the running sums kept from earlier calls. Beyond that, where
+// inversion from 0 cannot start, the BTPE rejection method of
 // Kachitvichyanukul and Schmeiser, "Binomial random variate generation",
 // Communications of the ACM 31 (1988) 216-222; or, when n * min(p, 1 - p) is
 // below 30, inversion of the mirrored count n - X with success probability
@@ -29,48 +31,156 @@ constexpr double kSurelyBeyondInversion = 720.0;
 // BTPE serves n * min(p, 1 - p) from here up.
 constexpr double kBtpeSmallestMean = 30.0;
 
-// Walks the running sum F of the probabilities of 0, 1, 2, ... while u > F:
-// a u equal to a running sum stops there. Returns the count reached and
-// leaves in total the running sum there. Past the mode a probability too
-// small to change F means no later one can: the walk stops there, and at
-// k = n, where the steps as written would go on for ever.
-int invert_running_sum(double u, int n, double p, double q, double probability_of_zero,
-                       double *total)
+// The inversion walk of the last (n, p) this thread drew by inversion: the
+// running sums F of the probabilities of 0, 1, 2, ... as far as a uniform
+// has needed them. They are the same bits on every call with these
+// parameters, so a repeated call finds its count by a search over them and
+// walks on only past the last sum kept. The first kKeptSums sums are kept:
+// that covers every walk of the inversion range (it ends by about mean + 9
+// standard deviations, below 1000), and a walk past it goes on from the
+// last kept sum without keeping more. Zero-initialised: n = 0 never comes
+// here, so nothing is kept at first.
+constexpr int kKeptSums = 1024;
+
+struct KeptWalk {
+    int n;
+    double p, q;
+    int last;            // sums[0..last] are kept
+    bool ended;          // and the walk stops at last: k = n, or F stopped growing
+    double probability;  // the probability of the count last
+    double sums[kKeptSums];
+};
+
+thread_local KeptWalk kept_walk;
+
+// The first index k of sums[0..count) with !(u > sums[k]), or count if
+// there is none; sums must not decrease. The halving goes by a conditional
+// move, not a branch on u, so a random u costs no mispredicted branches.
+int first_sum_not_below(const double *sums, int count, double u)
+{
+    const double *base = sums;
+    while (count > 1) {
+        const int half = count / 2;
+        base = base[half] < u ? base + half : base;
+        count -= half;
+    }
+    return static_cast<int>(base - sums) + (*base < u);
+}
+
+// One step of the walk from count k - 1 to k. This order of operations
+// fixes the last bit of every sum, and so the count at every tie.
+inline double next_probability(double probability, int k, double n_plus_one, double p, double q)
+{
+    double factor = (n_plus_one - k) / k;
+    factor = factor * p;
+    factor = factor / q;
+    return probability * factor;
+}
+
+// The walk on from count k, whose probability and running sum are given,
+// while u > F: a u equal to a running sum stops there. Past the mode a
+// probability too small to change F means no later one can: the walk stops
+// there, and at k = n, where the steps as written would go on for ever. The
+// sums it passes up to count last_kept are kept. Returns the count and
+// leaves in total the running sum there.
+inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k,
+                    double probability, double running_sum, int last_kept, double *total)
 {
     const double n_plus_one = static_cast<double>(n) + 1.0;
-    double probability = probability_of_zero;
-    double running_sum = probability;
-    int k = 0;
-    while (u > running_sum && k < n) {
+    double *const sums = walk.sums;
+    bool stopped = false;
+    while (u > running_sum && k < last_kept) {
         ++k;
-        // This order of operations fixes the last bit of every sum, and so
-        // the count at every tie.
-        double factor = (n_plus_one - k) / k;
-        factor = factor * p;
-        factor = factor / q;
-        probability = probability * factor;
+        probability = next_probability(probability, k, n_plus_one, p, q);
         const double before = running_sum;
         running_sum = running_sum + probability;
-        if (running_sum == before)
+        sums[k] = running_sum;
+        if (running_sum == before) {
+            stopped = true;
             break;
+        }
+    }
+    if (k > walk.last) {
+        walk.last = k;
+        walk.probability = probability;
+        walk.ended = stopped || k == n;
+    }
+    while (!stopped && u > running_sum && k < n) {
+        ++k;
+        probability = next_probability(probability, k, n_plus_one, p, q);
+        const double before = running_sum;
+        running_sum = running_sum + probability;
+        stopped = running_sum == before;
     }
     *total = running_sum;
     return k;
+}
+
+// The count the walk from 0 gives for u, by a search over the kept sums
+// where they reach u, and on from the last of them where they do not.
+int count_for(KeptWalk &walk, double u, double *total)
+{
+    const int last = walk.last;
+    if (!(u > walk.sums[last])) {
+        const int k = first_sum_not_below(walk.sums, last + 1, u);
+        *total = walk.sums[k];
+        return k;
+    }
+    if (walk.ended) {
+        *total = walk.sums[last];
+        return last;
+    }
+    const int n = walk.n;
+    return walk_on(walk, u, n, walk.p, walk.q, last, walk.probability, walk.sums[last],
+                   n < kKeptSums - 1 ? n : kKeptSums - 1, total);
+}
+
+bool is_kept(const KeptWalk &walk, int n, double p)
+{
+    return walk.n == n && walk.p == p;
 }
 
 // Inversion with one uniform. Rounding can leave the computed probabilities
 // summing to less than u (at very large n, by up to about n * 2^-54); that
 // shortfall is then spread over the counts in proportion to their computed
 // probabilities by a second walk with u mapped into (0, total).
-int binomial_by_inversion(int n, double p, double q, double probability_of_zero)
+int finish_inversion(KeptWalk &walk, double u, int k, double total)
 {
-    const double u = draw_uniform();
-    double total;
-    const int k = invert_running_sum(u, n, p, q, probability_of_zero, &total);
     if (!(u > total))
         return k;
     const double u_within_total = (u - total) / (1.0 - total) * total;
-    return invert_running_sum(u_within_total, n, p, q, probability_of_zero, &total);
+    return count_for(walk, u_within_total, &total);
+}
+
+int binomial_by_kept_inversion(KeptWalk &walk)
+{
+    const double u = draw_uniform();
+    double total;
+    const int k = count_for(walk, u, &total);
+    return finish_inversion(walk, u, k, total);
+}
+
+// New parameters, in the place of those kept: the walk as it always was,
+// keeping nothing but its start, so that parameters that change on every
+// call cost what they cost without keeping; a second call with them keeps
+// the sums it walks past. The uniform is drawn before anything is stored:
+// rand() takes a lock, which waits for every store before it, and so would
+// wait for the pow() whose result is stored.
+int binomial_by_new_inversion(KeptWalk &walk, int n, double p, double q,
+                              double probability_of_zero)
+{
+    const double u = draw_uniform();
+    walk.n = n;
+    walk.p = p;
+    walk.q = q;
+    walk.last = 0;
+    walk.ended = false;
+    walk.probability = probability_of_zero;
+    walk.sums[0] = probability_of_zero;
+    double total;
+    const int k =
+        walk_on(walk, u, n, p, q, 0, probability_of_zero, probability_of_zero, 0, &total);
+    return finish_inversion(walk, u, k, total);
 }
 
 // The last acceptance test of BTPE: v <= f(y) / f(mode). Far from the mode
@@ -178,9 +288,15 @@ int binomial_beyond_inversion(int n, double p, double q)
     const bool mirrored = p > 0.5;
     const double r = mirrored ? q : p;
     int count;
-    if (n * r < kBtpeSmallestMean)
-        count = binomial_by_inversion(n, r, 1.0 - r, std::pow(1.0 - r, static_cast<double>(n)));
-    else
+    if (n * r < kBtpeSmallestMean) {
+        KeptWalk &walk = kept_walk;
+        if (is_kept(walk, n, r)) {
+            count = binomial_by_kept_inversion(walk);
+        } else {
+            const double s = 1.0 - r;
+            count = binomial_by_new_inversion(walk, n, r, s, std::pow(s, static_cast<double>(n)));
+        }
+    } else
         count = binomial_by_btpe(n, r);
     return mirrored ? n - count : count;
 }
@@ -205,9 +321,14 @@ void simul_binomial(int *out, int n, double p)
         *out = binomial_beyond_inversion(n, p, q);
         return;
     }
+    KeptWalk &walk = kept_walk;
+    if (is_kept(walk, n, p)) {
+        *out = binomial_by_kept_inversion(walk);
+        return;
+    }
     const double probability_of_zero = std::pow(q, static_cast<double>(n));
     if (probability_of_zero >= kSmallestNormal)
-        *out = binomial_by_inversion(n, p, q, probability_of_zero);
+        *out = binomial_by_new_inversion(walk, n, p, q, probability_of_zero);
     else
         *out = binomial_beyond_inversion(n, p, q);
 }

@@ -65,12 +65,10 @@ template <class Dist> void boost_peer(Row &row, Dist dist)
     engine_peers<Dist, boost::random::mt19937>(row, kBoost, kBoostNative, dist);
 }
 
-// A distribution with a set-up (gamma, beta, chi-squared, binomial, Poisson)
-// made by make() afresh on every call, as a caller whose parameters change
-// from call to call makes it: the library takes its parameters per call and
-// keeps nothing. For context, also made once and kept ("std.kept", ...).
+// A distribution with a set-up made by make() afresh on every call, as a
+// caller whose parameters change from call to call makes it.
 template <class Native, class Make>
-void per_call_peers(Row &row, const char *on_rand, const char *native, Make make)
+void afresh_peers(Row &row, const char *on_rand, const char *native, Make make)
 {
     row.run(on_rand, [make] {
         return [make, e = RandEngine{}]() mutable {
@@ -84,6 +82,26 @@ void per_call_peers(Row &row, const char *on_rand, const char *native, Make make
             return d(e);
         };
     });
+}
+
+template <class Make> void std_afresh(Row &row, Make make)
+{
+    afresh_peers<std::mt19937>(row, kStd, kStdNative, make);
+}
+
+template <class Make> void boost_afresh(Row &row, Make make)
+{
+    afresh_peers<boost::random::mt19937>(row, kBoost, kBoostNative, make);
+}
+
+// For the generators that keep nothing between calls (gamma, beta,
+// chi-squared, the discrete draw): the peers made afresh on every call, as
+// the library computes its set-up on every call, and for context also made
+// once and kept ("std.kept", ...).
+template <class Native, class Make>
+void per_call_peers(Row &row, const char *on_rand, const char *native, Make make)
+{
+    afresh_peers<Native>(row, on_rand, native, make);
     const std::string kept = std::string(on_rand) + ".kept";
     row.run(kept, [make] { return [d = make(), e = RandEngine{}]() mutable { return d(e); }; });
     row.context(kept, "distribution object made once and kept, on rand()");

@@ -88,6 +88,31 @@ void define_kernel_units()
             return F;
         };
     });
+    // One halving of the search over kept running sums, by a conditional
+    // move: searches of 8 halvings each over 256 sums, each search's u
+    // waiting for the one before.
+    Row("unit", "step:search").steps("batch", kKernelBatch).run(kOurs, [] {
+        std::vector<double> sums(256);
+        for (size_t k = 0; k < sums.size(); ++k)
+            sums[k] = (k + 1.0) / sums.size();
+        return [sums, i = 0]() mutable {
+            double u = opaque(uniform_arg(i));
+            i = (i + 1) & (kArgs - 1);
+            int found = 0;
+            for (int round = 0; round < kKernelBatch / 8; ++round) {
+                const double *base = sums.data();
+                int count = static_cast<int>(sums.size());
+                while (count > 1) {
+                    const int half = count / 2;
+                    base = base[half] < u ? base + half : base;
+                    count -= half;
+                }
+                found += static_cast<int>(base - sums.data());
+                u = opaque(u + found * 1e-300);
+            }
+            return found;
+        };
+    });
     // The Poisson recurrence of sequential inversion.
     Row("unit", "step:poisson").steps("batch", kKernelBatch).run(kOurs, [] {
         return [] {
