@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages.txt that are missing.
+# Installs the Debian packages that are missing: with "demo", those of
+# debian-packages-demo.txt, enough to build the library and the variates tool;
+# with "all" (the default), also those of debian-packages.txt, for the tests,
+# benchmarks, Python package, fuzzing and validation.
 # Safe to run again: it does nothing when everything is present.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+
+case ${1:-all} in
+  demo) lists=("$here/debian-packages-demo.txt") ;;
+  all) lists=("$here/debian-packages-demo.txt" "$here/debian-packages.txt") ;;
+  *) echo "usage: install-deps.sh [demo|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r pkg; do
@@ -11,7 +20,7 @@ while read -r pkg; do
   [ -n "$pkg" ] || continue
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done < "$here/debian-packages.txt"
+done < <(cat "${lists[@]}")
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all Debian packages present"
