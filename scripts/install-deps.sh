@@ -37,7 +37,10 @@ else
   exit 1
 fi
 
-echo "install-deps: installing ${missing[*]}"
+# apt-get's progress goes to a log, its errors to the terminal.
+log=$(mktemp -t install-deps.XXXXXX)
+echo "install-deps: installing ${missing[*]} (apt-get's output: $log)"
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq >"$log"
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log"
+echo "install-deps: done"
