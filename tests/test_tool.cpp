@@ -238,7 +238,7 @@ PrintedNumbers split_numbers(const std::string &text)
 
 // The Wishart matrices pass through BLAS, and the kernel a BLAS picks for
 // the CPU it sees may round differently in the tool's process than in this
-// one (under valgrind, which reports another CPU, it does): the same layout,
+// one (under valgrind, which reports another CPU, it may): the same layout,
 // and numbers that agree to BLAS rounding, relative to the largest of them.
 void expect_equal_to_blas_rounding(const std::string &actual, const std::string &expected,
                                    const char *what)
