@@ -23,7 +23,7 @@ int main()
 
     std::vector<int> perm(5);
     std::iota(perm.begin(), perm.end(), 1);
-    variates::permute(perm);
+    variates::permutation(perm);
     std::printf("permutation:");
     for (int k : perm)
         std::printf(" %d", k);
@@ -31,5 +31,5 @@ int main()
 
     const variates::Matrix scale(2, {1.0, 0.0, 0.5, 2.0});
     print_matrix("wishart", variates::wishart(scale, 5.0).matrix);
-    print_matrix("inverse wishart", variates::inv_wishart(scale, 5.0).matrix);
+    print_matrix("inverse wishart", variates::inverse_wishart(scale, 5.0).matrix);
 }

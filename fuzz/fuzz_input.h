@@ -29,6 +29,17 @@ public:
 
     std::uint8_t byte() { return raw<std::uint8_t>(); }
 
+    // Consumes `text` with its terminating NUL when the input starts with them.
+    bool take(const char *text)
+    {
+        const std::size_t n = std::strlen(text) + 1;
+        if (size_ < n || std::memcmp(data_, text, n) != 0)
+            return false;
+        data_ += n;
+        size_ -= n;
+        return true;
+    }
+
     double real()
     {
         static const double special[] = {

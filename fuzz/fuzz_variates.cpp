@@ -16,10 +16,29 @@
 #include "fuzz_input.h"
 #include "guarded.h"
 #include "variates.h"
+#include "variates_functions.h"
 
 namespace {
 
 long rand_calls = 0;
+
+// One enumerator per exported function: the switch in fuzz_one has no
+// default, so a function missing its case stops the build, naming it.
+#define VARIATES_ENUMERATOR(c_name, family, kind) c_name,
+#define VARIATES_NAME(c_name, family, kind) #c_name,
+enum class Fn { VARIATES_FUNCTIONS(VARIATES_ENUMERATOR) };
+constexpr const char *kFunctionNames[] = {VARIATES_FUNCTIONS(VARIATES_NAME)};
+constexpr int kFunctionCount = sizeof kFunctionNames / sizeof kFunctionNames[0];
+
+// The seed corpus names its function first ("simul_gamma\0..."), so adding a
+// function to the list moves none of it; other inputs pick one by a byte.
+Fn choose_function(FuzzInput &in)
+{
+    for (int i = 0; i < kFunctionCount; ++i)
+        if (in.take(kFunctionNames[i]))
+            return static_cast<Fn>(i);
+    return static_cast<Fn>(in.byte() % kFunctionCount);
+}
 
 void require(bool holds, const char *what)
 {
@@ -104,7 +123,7 @@ void check_sample(Guarded<int> &out, int N, int n, bool ordered)
     require(std::adjacent_find(values.begin(), values.end()) == values.end(), "index sampled twice");
 }
 
-void fuzz_matrix(FuzzInput &in, int which)
+void fuzz_matrix(FuzzInput &in, Fn which)
 {
     const int n = in.size(kMaxDimension);
     const int uplo = in.byte() % 3 == 0 ? in.integer() : (in.byte() % 2 ? 121 : 122);
@@ -117,9 +136,9 @@ void fuzz_matrix(FuzzInput &in, int which)
     Guarded<double> scale = reals(in, static_cast<int>(cells));
     Guarded<double> out(cells), factor(cells);
     const long before = rand_calls;
-    if (which == 0)
+    if (which == Fn::simul_chol_wishart)
         simul_chol_wishart(factor.data(), scale.data(), n, uplo, nu);
-    else if (which == 1)
+    else if (which == Fn::simul_wishart)
         simul_wishart(out.data(), factor.data(), scale.data(), n, uplo, nu);
     else
         simul_invwishart(out.data(), factor.data(), scale.data(), n, uplo, nu);
@@ -132,89 +151,89 @@ void fuzz_matrix(FuzzInput &in, int which)
 
 void fuzz_one(FuzzInput &in)
 {
+    const Fn which = choose_function(in);
     setseedrng(in.integer());
-    const int which = in.byte() % 45;
     double x = 0;
     int k = 0;
     const long before = rand_calls;
     auto drawn = [before] { return rand_calls - before; };
 
     switch (which) {
-    case 0: setseedrng(in.integer()); break;
-    case 1: gen_random_number(&x); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
-    case 2: x = uniformrng(); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
-    case 3: { const double a = in.real(), b = in.real(); simul_cont_uniform(&x, a, b); break; }
-    case 4: { const int a = in.integer(), b = in.integer(); simul_discr_uniform(&k, a, b); check_discrete_uniform(k, a, b); break; }
-    case 5: { const int a = in.integer(), b = in.integer(); check_discrete_uniform(integerrng(a, b), a, b); break; }
-    case 6: simul_std_normal(&x); require(std::isfinite(x), "normal not finite"); break;
-    case 7: require(std::isfinite(normalrng()), "normal not finite"); break;
-    case 8: { const double m = in.real(), s = in.real(); simul_normal(&x, m, s); break; }
-    case 9: {
+    case Fn::setseedrng: setseedrng(in.integer()); break;
+    case Fn::gen_random_number: gen_random_number(&x); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
+    case Fn::uniformrng: x = uniformrng(); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
+    case Fn::simul_cont_uniform: { const double a = in.real(), b = in.real(); simul_cont_uniform(&x, a, b); break; }
+    case Fn::simul_discr_uniform: { const int a = in.integer(), b = in.integer(); simul_discr_uniform(&k, a, b); check_discrete_uniform(k, a, b); break; }
+    case Fn::integerrng: { const int a = in.integer(), b = in.integer(); check_discrete_uniform(integerrng(a, b), a, b); break; }
+    case Fn::simul_std_normal: simul_std_normal(&x); require(std::isfinite(x), "normal not finite"); break;
+    case Fn::normalrng: require(std::isfinite(normalrng()), "normal not finite"); break;
+    case Fn::simul_normal: { const double m = in.real(), s = in.real(); simul_normal(&x, m, s); break; }
+    case Fn::simul_2sdtranc_normal: {
         const double m = in.real(), s = in.real(), lo = in.real(), hi = in.real();
         simul_2sdtranc_normal(&x, m, s, lo, hi);
         check_truncated_normal(x, m, s, lo, hi);
         break;
     }
-    case 10: case 11: {
+    case Fn::simul_mixture_normal: case Fn::mixnormalrng: {
         const int K = in.size(kMaxVector);
         const int cells = std::max(K, 1);
         Guarded<double> probs = reals(in, cells), means = reals(in, cells), sds = reals(in, cells);
-        if (which == 10)
+        if (which == Fn::simul_mixture_normal)
             simul_mixture_normal(&x, K, probs.data(), means.data(), sds.data());
         else
             x = mixnormalrng(K, probs.data(), means.data(), sds.data());
         require(probs.untouched() && means.untouched() && sds.untouched(), "mixture input written");
         break;
     }
-    case 12: { const double a = in.real(), b = in.real(); simul_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case 13: { const double a = in.real(), b = in.real(); x = gammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case 14: { const double a = in.real(), b = in.real(); simul_inv_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case 15: { const double a = in.real(), b = in.real(); x = invgammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case 16: case 17: {
+    case Fn::simul_gamma: { const double a = in.real(), b = in.real(); simul_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case Fn::gammarng: { const double a = in.real(), b = in.real(); x = gammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case Fn::simul_inv_gamma: { const double a = in.real(), b = in.real(); simul_inv_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case Fn::invgammarng: { const double a = in.real(), b = in.real(); x = invgammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
+    case Fn::simul_beta: case Fn::betarng: {
         const double a = in.real(), b = in.real();
-        x = which == 16 ? (simul_beta(&x, a, b), x) : betarng(a, b);
+        x = which == Fn::simul_beta ? (simul_beta(&x, a, b), x) : betarng(a, b);
         if (a > 0 && b > 0)
             require(!(x < 0) && !(x > 1), "beta outside [0, 1]");
         else
             require(std::isnan(x), "invalid beta shape must give NaN");
         break;
     }
-    case 18: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); simul_gen_beta(&x, a, b, l, u); break; }
-    case 19: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); gbetarng(a, b, l, u); break; }
-    case 20: {
+    case Fn::simul_gen_beta: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); simul_gen_beta(&x, a, b, l, u); break; }
+    case Fn::gbetarng: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); gbetarng(a, b, l, u); break; }
+    case Fn::simul_chi_squared: {
         const int dof = in.size(kMaxDegrees);
         simul_chi_squared(&x, dof);
         require(dof > 0 ? !(x < 0) : (x == 0.0 && drawn() == 0), "chi-squared");
         break;
     }
-    case 21: { const double r = in.real(); simul_exponential(&x, r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
-    case 22: { const double r = in.real(); x = exponentialrng(r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
-    case 23: simul_std_cauchy(&x); require(std::isfinite(x), "Cauchy not finite"); break;
-    case 24: require(std::isfinite(stdcauchyrng()), "Cauchy not finite"); break;
-    case 25: { const double l = in.real(), s = in.real(); simul_cauchy(&x, l, s); break; }
-    case 26: { const double l = in.real(), s = in.real(); cauchyrng(l, s); break; }
-    case 27: case 28: {
+    case Fn::simul_exponential: { const double r = in.real(); simul_exponential(&x, r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
+    case Fn::exponentialrng: { const double r = in.real(); x = exponentialrng(r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
+    case Fn::simul_std_cauchy: simul_std_cauchy(&x); require(std::isfinite(x), "Cauchy not finite"); break;
+    case Fn::stdcauchyrng: require(std::isfinite(stdcauchyrng()), "Cauchy not finite"); break;
+    case Fn::simul_cauchy: { const double l = in.real(), s = in.real(); simul_cauchy(&x, l, s); break; }
+    case Fn::cauchyrng: { const double l = in.real(), s = in.real(); cauchyrng(l, s); break; }
+    case Fn::simul_discrete_distr: case Fn::discreterng: {
         const int K = in.size(kMaxVector);
         Guarded<double> probs = reals(in, std::max(K, 1));
-        k = which == 27 ? (simul_discrete_distr(&k, probs.data(), K), k) : discreterng(probs.data(), K);
+        k = which == Fn::simul_discrete_distr ? (simul_discrete_distr(&k, probs.data(), K), k) : discreterng(probs.data(), K);
         require(in_range(k, 1, std::max(K, 1)) && drawn() == 1, "category outside 1..K or not one draw");
         require(probs.untouched(), "probabilities written");
         break;
     }
-    case 29: case 30: {
+    case Fn::simul_binomial: case Fn::binomialrng: {
         const int n = in.integer();
         const double p = in.real();
-        k = which == 29 ? (simul_binomial(&k, n, p), k) : binomialrng(n, p);
+        k = which == Fn::simul_binomial ? (simul_binomial(&k, n, p), k) : binomialrng(n, p);
         require(in_range(k, 0, std::max(n, 0)), "binomial count outside 0..n");
         break;
     }
-    case 31: case 32: {
+    case Fn::simul_poisson: case Fn::poissonrng: {
         const double mean = in.real();
-        k = which == 31 ? (simul_poisson(&k, mean), k) : poissonrng(mean);
+        k = which == Fn::simul_poisson ? (simul_poisson(&k, mean), k) : poissonrng(mean);
         require(k >= 0, "Poisson count below 0");
         break;
     }
-    case 33: {
+    case Fn::simul_permutation: {
         const int n = in.size(kMaxVector);
         Guarded<int> a(kMaxVector);
         for (int i = 0; i < kMaxVector; ++i)
@@ -232,7 +251,7 @@ void fuzz_one(FuzzInput &in)
         }
         break;
     }
-    case 34: case 35: {
+    case Fn::simul_indices_ordered_sample_no_replacement: case Fn::simul_indices_sample_no_replacement: {
         const int N = in.size(kMaxPopulation);
         const int n = in.size(kMaxVector);
         if (N < n)
@@ -240,7 +259,7 @@ void fuzz_one(FuzzInput &in)
         if (n < 0 && static_cast<long long>(N) - n > kMaxPopulation)
             break;  // the reservoir draws N - n uniforms
         Guarded<int> out(static_cast<std::size_t>(std::max(n, 1)));
-        if (which == 34)
+        if (which == Fn::simul_indices_ordered_sample_no_replacement)
             simul_indices_ordered_sample_no_replacement(out.data(), N, n);
         else
             simul_indices_sample_no_replacement(out.data(), N, n);
@@ -248,15 +267,15 @@ void fuzz_one(FuzzInput &in)
         if (n <= 0)
             require(out.untouched(), "empty sample must write nothing");
         else
-            check_sample(out, N, n, which == 34);
+            check_sample(out, N, n, which == Fn::simul_indices_ordered_sample_no_replacement);
         break;
     }
-    case 36: case 37: {
+    case Fn::generate_LHS_design: case Fn::generate_large_LHS_design: {
         const int n = in.size(64), d = in.size(16);
         const std::size_t cells = static_cast<std::size_t>(std::max(n, 1)) * std::max(d, 1);
         Guarded<double> X(cells);
-        Guarded<int> perm(which == 36 ? static_cast<std::size_t>(std::max(n, 1)) : cells);
-        if (which == 36)
+        Guarded<int> perm(which == Fn::generate_LHS_design ? static_cast<std::size_t>(std::max(n, 1)) : cells);
+        if (which == Fn::generate_LHS_design)
             generate_LHS_design(X.data(), n, d, perm.data());
         else
             generate_large_LHS_design(X.data(), n, d, perm.data());
@@ -267,17 +286,17 @@ void fuzz_one(FuzzInput &in)
             check_latin(X, n, d);
         break;
     }
-    case 38: case 39: case 40: {
+    case Fn::simul_mult_normal_zero_mean: case Fn::simul_mult_normal: case Fn::simul_mixture_mult_normal: {
         const int d = in.size(kMaxDimension);
-        const int K = which == 40 ? in.size(kMaxComponents) : 1;
+        const int K = which == Fn::simul_mixture_mult_normal ? in.size(kMaxComponents) : 1;
         const int rows = std::max(d, 1), components = std::max(K, 1);
         Guarded<double> probs = reals(in, components);
         Guarded<double> mean = reals(in, components * rows);
         Guarded<double> factor = reals(in, components * rows * rows);
         Guarded<double> out(rows), work(rows);
-        if (which == 38)
+        if (which == Fn::simul_mult_normal_zero_mean)
             simul_mult_normal_zero_mean(out.data(), factor.data(), d, work.data());
-        else if (which == 39)
+        else if (which == Fn::simul_mult_normal)
             simul_mult_normal(out.data(), mean.data(), factor.data(), d, work.data());
         else
             simul_mixture_mult_normal(out.data(), K, probs.data(), mean.data(), factor.data(), d,
@@ -285,11 +304,11 @@ void fuzz_one(FuzzInput &in)
         require(probs.untouched() && mean.untouched() && factor.untouched(), "input written");
         require(out.guards_intact() && work.guards_intact(), "write outside a vector");
         if (d < 1)
-            require(out.untouched() && work.untouched() && drawn() == (which == 40 ? 1 : 0),
+            require(out.untouched() && work.untouched() && drawn() == (which == Fn::simul_mixture_mult_normal ? 1 : 0),
                     "d < 1 must write nothing and draw only the component");
         break;
     }
-    case 41: {
+    case Fn::simul_uniform_direction: {
         const int d = in.size(kMaxVector);
         Guarded<double> out(static_cast<std::size_t>(std::max(d, 1)));
         simul_uniform_direction(out.data(), d);
@@ -304,8 +323,8 @@ void fuzz_one(FuzzInput &in)
         }
         break;
     }
-    default:
-        fuzz_matrix(in, which - 42);
+    case Fn::simul_chol_wishart: case Fn::simul_wishart: case Fn::simul_invwishart:
+        fuzz_matrix(in, which);
         break;
     }
 }

@@ -42,7 +42,8 @@ extern "C" {
 /* ---- Uniform source and uniform variates ---- */
 
 /* Seeds rand() with srand((unsigned)seed); the normal pair cache is kept.
- * Before the first call rand() runs as if seeded with 1. Draws nothing. */
+ * Before the first call rand() runs as if seeded with 1. glibc's srand(0)
+ * is srand(1): seeds 0 and 1 give the same stream there. Draws nothing. */
 VARIATES_API void setseedrng(int seed);
 
 /* One uniform k * 2^-31, k in 1..2^31-1: never 0, never 1. One rand() call,
@@ -52,22 +53,36 @@ VARIATES_API void gen_random_number(double *out);
 /* Value form of gen_random_number. */
 VARIATES_API double uniformrng(void);
 
-/* (b - a) * u + a for one uniform u. a > b mirrors; a == b gives a. */
+/* (b - a) * u + a for one uniform u. a > b mirrors; a == b gives a, also
+ * for equal infinite ends. Where b - a is not finite (ends too far apart, or
+ * an infinite end) the result stays between the ends: a * (1 - u) + b * u,
+ * and for ends -inf and +inf the end on u's side of 1/2 (0 at u = 1/2), the
+ * limit of ever wider intervals. NaN ends give NaN. */
 VARIATES_API void simul_cont_uniform(double *out, double a, double b);
 
 /* Integer uniform on a..b from one uniform: a + floor(w * u), w = b - a + 1
- * computed in 64 bits, so every pair of ints is served (INT_MIN..INT_MAX is
- * uniform). b == a - 1 gives a; b < a - 1 gives a value in b + 1..a - 1. */
+ * computed in 64 bits, so every pair of ints is served. u takes the 2^31 - 1
+ * values k * 2^-31, so a value's probability is (the number of k giving it)
+ * / (2^31 - 1): for w <= 2^31 each value takes floor(2^31 / w) or one more,
+ * a relative bias of up to w / 2^31 (2.3e-9 at w = 6, 0.35% at w = 10^7; at
+ * w = 3 * 2^29 the values a + 3, a + 6, ... are twice as likely as the
+ * others), and a takes one k fewer than its like (never drawn from
+ * w = 2^31 on). A w above 2^31 leaves values out: over INT_MIN..INT_MAX
+ * only INT_MIN + 2k occur, k = 1..2^31 - 1, each with probability
+ * 1 / (2^31 - 1). b == a - 1 gives a; b < a - 1 gives a value in
+ * b + 1..a - 1. */
 VARIATES_API void simul_discr_uniform(int *out, int a, int b);
 
-/* Value form of simul_discr_uniform. */
+/* Value form of simul_discr_uniform, with its granularity. */
 VARIATES_API int integerrng(int a, int b);
 
 /* ---- Normal variates ---- */
 
 /* Standard normal by Marsaglia's polar method. From a full pair cache: the
  * held variate, nothing drawn. Otherwise two uniforms per try (about 1.27
- * tries); delivers y * f and holds x * f for the next request. */
+ * tries); delivers y * f and holds x * f for the next request. The held
+ * variate is taken by one atomic exchange, so callers on several threads
+ * (which get no reproducible stream) never receive the same variate. */
 VARIATES_API void simul_std_normal(double *out);
 
 /* Value form of simul_std_normal. */
@@ -130,8 +145,10 @@ VARIATES_API double invgammarng(double shape, double scale);
 /* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
  * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
  * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
- * result comes from their logarithms, so it is always in [0, 1] for valid
- * finite shapes. */
+ * result comes from their logarithms, and where the sum overflows (shapes
+ * near DBL_MAX) from their halves, so it is always in [0, 1] for valid
+ * finite shapes. An infinite shape gives an infinite gamma variate, which
+ * outweighs a finite one: a = inf gives 1, b = inf gives 0, both NaN. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
@@ -139,7 +156,9 @@ VARIATES_API double betarng(double a, double b);
 
 /* (upper - lower) * B + lower for one beta(a, b) variate B, with its draws.
  * The ends are not compared: lower > upper mirrors, equal ends give that
- * end; NaN shapes or ends give NaN. */
+ * end (infinite ones too); NaN shapes or ends give NaN. Where upper - lower
+ * is not finite the result stays between the ends, as in
+ * simul_cont_uniform with B for u (B = 0 gives lower, B = 1 upper). */
 VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
                                  double upper);
 
@@ -152,8 +171,8 @@ VARIATES_API double gbetarng(double a, double b, double lower, double upper);
 VARIATES_API void simul_chi_squared(double *out, int k);
 
 /* Exponential with the given rate (mean 1 / rate): -log(u) / rate, one
- * uniform; at most 31 log 2 / rate. Rate 0 gives infinity, a negative rate
- * a negative value, an infinite rate 0, NaN NaN. */
+ * uniform; at most 31 log 2 / rate. Rate 0 (+0.0 or -0.0) gives +infinity,
+ * a negative rate a negative value, an infinite rate 0, NaN NaN. */
 VARIATES_API void simul_exponential(double *out, double rate);
 
 /* Value form of simul_exponential. */
@@ -192,7 +211,9 @@ VARIATES_API int discreterng(const double *probs, int K);
  * stops). Beyond: BTPE rejection, two uniforms per trial (about 1.15 trials,
  * 1.55 at worst), or, when n * (1 - p) < 30, inversion of the mirrored count
  * with one uniform. n <= 0, p <= 0 or NaN p gives 0; p >= 1 gives n; each
- * after one uniform. See the README for the rounding guard of the walk. */
+ * after one uniform. The walk stops at k = n, and past the mode where an
+ * added probability no longer changes the running sum; a u beyond the total
+ * so computed is mapped back into it (docs/reference.md). */
 VARIATES_API void simul_binomial(int *out, int n, double p);
 
 /* Value form of simul_binomial. */
@@ -234,20 +255,24 @@ VARIATES_API void simul_indices_sample_no_replacement(int *out, int N, int n);
 
 /* Random Latin hypercube design of n points in d dimensions into X (n * d
  * doubles; coordinate j of point k at X[k * d + j]). Point k in stratum s of
- * dimension j sits at ((s + u) - 1.0) / n. One dimension at a time: its
+ * dimension j sits at ((s + u) - 1.0) / n. From n = 2^22 on, where s + u
+ * rounds, a coordinate that this puts on or outside the stratum's bounds
+ * (1.0 for s = n) is moved to the nearest double strictly inside
+ * ((s - 1) / n, s / n) with floor(n * x) = s - 1; every coordinate is below
+ * 1 and the others are as computed. One dimension at a time: its
  * permutation (n - 1 uniforms), then its n coordinates in point order. perm
  * is a workspace of n ints, holding the last dimension's permutation of 1..n
  * on return. d * (n - 1) + n * d uniforms; n <= 0 or d <= 0 draws nothing and
  * leaves X and perm untouched. */
 VARIATES_API void generate_LHS_design(double *X, int n, int d, int *perm);
 
-/* The design of generate_LHS_design, drawn in another order: the d
- * permutations first (dimension 0 first), then the coordinates point by
- * point, X written in storage order. perm is a workspace of n * d ints; block
- * j (perm[j * n .. j * n + n - 1]) holds dimension j's permutation on return.
- * Same draw count; the same design as generate_LHS_design when n = 1 or
- * d = 1, in general another. n <= 0 or d <= 0 draws nothing and leaves X
- * and perm untouched. */
+/* The design of generate_LHS_design (coordinates placed alike), drawn in
+ * another order: the d permutations first (dimension 0 first), then the
+ * coordinates point by point, X written in storage order. perm is a
+ * workspace of n * d ints; block j (perm[j * n .. j * n + n - 1]) holds
+ * dimension j's permutation on return. Same draw count; the same design as
+ * generate_LHS_design when n = 1 or d = 1, in general another. n <= 0 or
+ * d <= 0 draws nothing and leaves X and perm untouched. */
 VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
 
 /* ---- Multivariate and matrix variates ---- */
@@ -293,13 +318,22 @@ VARIATES_API void simul_uniform_direction(double *out, int d);
  * squared normals for diagonal i (none, giving 0.0, when nu - i + 1 < 1 or
  * nu is NaN; one gamma variate, by simul_gamma, from nu = 2^31 - 1 on,
  * +inf included). n < 1 draws and writes nothing and calls no
- * CBLAS routine (a bad uplo still prints its line). */
+ * CBLAS routine (a bad uplo still prints its line).
+ * Only the whole part of nu counts: a fractional nu gives, draws included,
+ * exactly the factor of floor(nu). For whole nu >= n, C C' ~ W(nu, T T');
+ * nu = n - 1 gives the singular Wishart law; a whole nu <= n - 2 (and any
+ * nu < 1) gives no Wishart law, as rows past nu still take a normal in
+ * every column below the diagonal (n = 3, nu = 1, T = I: E[W33] = 2, where
+ * the singular law has 1). */
 VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
                                      int n, int uplo, double nu);
 
 /* Wishart matrix W = C C' ~ W(nu, T T') for whole nu >= n: its lower
  * triangle into out, zeros above, and its factor C left in factor; the draws
- * and the selector error line of simul_chol_wishart. n < 1 writes nothing
+ * and the selector error line of simul_chol_wishart. A fractional nu gives
+ * the matrices of floor(nu) bit for bit, so W(floor(nu), T T'), not
+ * W(nu, T T'); nu = n - 1 gives the singular Wishart law, a whole
+ * nu <= n - 2 no Wishart law (see simul_chol_wishart). n < 1 writes nothing
  * and calls no CBLAS routine. */
 VARIATES_API void simul_wishart(double *out, double *factor,
                                 const double *scale, int n, int uplo,
@@ -307,14 +341,16 @@ VARIATES_API void simul_wishart(double *out, double *factor,
 
 /* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
  * gives from the same state (C = simul_chol_wishart's factor), so M is
- * inverse Wishart with scale Sigma^-1 and nu degrees of freedom: its lower
+ * inverse Wishart with scale Sigma^-1 and nu degrees of freedom for whole
+ * nu >= n; a fractional nu gives exactly the matrices of floor(nu). Its lower
  * triangle into out, and its lower Cholesky factor F (M = F F') into factor,
  * zeros above both diagonals; the draws of simul_chol_wishart, whatever
  * scale and uplo hold. A singular C (nu < n, or a zero on the diagonal of
- * T) and a failed Cholesky factorisation print "ERROR at file
- * ../src/rng_invwishart in line 117"; a singular C also fills out and factor
- * with NaN and calls neither CBLAS nor LAPACK. n < 1 writes nothing and
- * calls neither. */
+ * T), a C or an M that is not finite (an infinite nu or scale entry, M
+ * overflowing for a tiny scale) and a failed Cholesky factorisation print
+ * "ERROR at file ../src/rng_invwishart in line 117"; all but the last also
+ * fill out and factor with NaN, whatever the BLAS and LAPACK, and skip the
+ * calls that remain. n < 1 writes nothing and calls neither. */
 VARIATES_API void simul_invwishart(double *out, double *factor,
                                    const double *scale, int n, int uplo,
                                    double nu);

@@ -10,6 +10,11 @@
 // where the C function would abort the process. Like the C functions, none of
 // these is thread-safe: serialise calls.
 //
+// The names are the distribution families of variates_functions.h, shared
+// with the tool and the bindings. The parameter rules the front-ends apply
+// live in variates_checks.hpp, included here; these wrappers themselves check
+// only sizes, and otherwise pass every value to the C function unchanged.
+//
 // Link as for variates.h: -lvariates -llapack -lblas -lm (pkg-config variates).
 #ifndef VARIATES_HPP
 #define VARIATES_HPP
@@ -26,6 +31,7 @@
 #endif
 
 #include "variates.h"
+#include "variates_checks.hpp"
 
 namespace variates {
 
@@ -174,9 +180,9 @@ inline double normal_mixture(const double *probs, const double *means, const dou
 // ---- Gamma family and other continuous variates ----
 
 inline double gamma(double shape, double rate) { return gammarng(shape, rate); }
-inline double inv_gamma(double shape, double scale) { return invgammarng(shape, scale); }
+inline double inverse_gamma(double shape, double scale) { return invgammarng(shape, scale); }
 inline double beta(double a, double b) { return betarng(a, b); }
-inline double gen_beta(double a, double b, double lower, double upper)
+inline double generalised_beta(double a, double b, double lower, double upper)
 {
     return gbetarng(a, b, lower, upper);
 }
@@ -199,7 +205,7 @@ inline int poisson(double mean) { return poissonrng(mean); }
 
 // ---- Sampling and designs ----
 
-inline void permute(int *values, int n) { simul_permutation(values, n); }
+inline void permutation(int *values, int n) { simul_permutation(values, n); }
 
 // n distinct indices of 1..N in increasing order.
 inline std::vector<int> ordered_sample(int N, int n)
@@ -252,56 +258,56 @@ inline std::vector<double> large_lhs_design(int points, int dims)
 // ---- Multivariate and matrix variates ----
 
 // mean + T z for the lower factor T (d x d, row-major, d * d values).
-inline std::vector<double> mult_normal(const double *mean, const double *factor, int d)
+inline std::vector<double> multivariate_normal(const double *mean, const double *factor, int d)
 {
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mult_normal(out.data(), mean, factor, d, work.data());
     return out;
 }
-inline std::vector<double> mult_normal(const std::vector<double> &mean, const Matrix &factor)
+inline std::vector<double> multivariate_normal(const std::vector<double> &mean, const Matrix &factor)
 {
     detail::require(mean.size() == static_cast<std::size_t>(factor.size()),
-                    "variates::mult_normal: mean and factor differ in dimension");
-    return mult_normal(mean.data(), factor.data(), factor.size());
+                    "variates::multivariate_normal: mean and factor differ in dimension");
+    return multivariate_normal(mean.data(), factor.data(), factor.size());
 }
 
 // T z for the lower factor T.
-inline std::vector<double> mult_normal(const double *factor, int d)
+inline std::vector<double> multivariate_normal(const double *factor, int d)
 {
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mult_normal_zero_mean(out.data(), factor, d, work.data());
     return out;
 }
-inline std::vector<double> mult_normal(const Matrix &factor)
+inline std::vector<double> multivariate_normal(const Matrix &factor)
 {
-    return mult_normal(factor.data(), factor.size());
+    return multivariate_normal(factor.data(), factor.size());
 }
 
 // Mixture of K multivariate normals in d dimensions: probs K values, means
 // K * d (row k - 1 for component k), factors K blocks of d * d.
-inline std::vector<double> mult_normal_mixture(const double *probs, int K, const double *means,
+inline std::vector<double> multivariate_normal_mixture(const double *probs, int K, const double *means,
                                                const double *factors, int d)
 {
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mixture_mult_normal(out.data(), K, probs, means, factors, d, work.data());
     return out;
 }
-inline std::vector<double> mult_normal_mixture(const std::vector<double> &probs,
+inline std::vector<double> multivariate_normal_mixture(const std::vector<double> &probs,
                                                const std::vector<std::vector<double>> &means,
                                                const std::vector<Matrix> &factors)
 {
     const int K = detail::checked_size(probs.size(), "components");
     detail::require(K >= 1 && means.size() == probs.size() && factors.size() == probs.size(),
-                    "variates::mult_normal_mixture: need one mean and one factor per component");
+                    "variates::multivariate_normal_mixture: need one mean and one factor per component");
     const int d = factors[0].size();
     std::vector<double> all_means, all_factors;
     for (int k = 0; k < K; ++k) {
         detail::require(means[k].size() == static_cast<std::size_t>(d) && factors[k].size() == d,
-                        "variates::mult_normal_mixture: components differ in dimension");
+                        "variates::multivariate_normal_mixture: components differ in dimension");
         all_means.insert(all_means.end(), means[k].begin(), means[k].end());
         all_factors.insert(all_factors.end(), factors[k].values().begin(), factors[k].values().end());
     }
-    return mult_normal_mixture(probs.data(), K, all_means.data(), all_factors.data(), d);
+    return multivariate_normal_mixture(probs.data(), K, all_means.data(), all_factors.data(), d);
 }
 
 // A direction uniform on the unit sphere in d dimensions.
@@ -320,7 +326,7 @@ struct FactoredMatrix {
 
 // Lower Wishart factor C for nu degrees of freedom and the scale factor
 // (its `triangle` read, as simul_chol_wishart does).
-inline Matrix chol_wishart(const Matrix &scale_factor, double nu,
+inline Matrix wishart_factor(const Matrix &scale_factor, double nu,
                            Triangle triangle = Triangle::lower)
 {
     Matrix factor(scale_factor.size());
@@ -353,7 +359,7 @@ inline FactoredMatrix wishart(const Matrix &scale_factor, double nu,
 }
 
 // Inverse Wishart matrix and its lower Cholesky factor.
-inline FactoredMatrix inv_wishart(const Matrix &scale_factor, double nu,
+inline FactoredMatrix inverse_wishart(const Matrix &scale_factor, double nu,
                                   Triangle triangle = Triangle::lower)
 {
     return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle);
@@ -374,9 +380,9 @@ inline int discrete(std::span<const double> probs)
 {
     return discrete(probs.data(), detail::checked_size(probs.size(), "categories"));
 }
-inline void permute(std::span<int> values)
+inline void permutation(std::span<int> values)
 {
-    permute(values.data(), detail::checked_size(values.size(), "values"));
+    permutation(values.data(), detail::checked_size(values.size(), "values"));
 }
 // Fills `out` with out.size() distinct indices of 1..N.
 inline void ordered_sample(std::span<int> out, int N)
@@ -396,14 +402,14 @@ inline void uniform_direction(std::span<double> out)
 {
     simul_uniform_direction(out.data(), detail::checked_size(out.size(), "dimensions"));
 }
-inline std::vector<double> mult_normal(std::span<const double> mean, std::span<const double> factor)
+inline std::vector<double> multivariate_normal(std::span<const double> mean, std::span<const double> factor)
 {
     const int d = detail::checked_size(mean.size(), "dimensions");
     detail::require(factor.size() == mean.size() * mean.size(),
-                    "variates::mult_normal: factor is not d x d");
-    return mult_normal(mean.data(), factor.data(), d);
+                    "variates::multivariate_normal: factor is not d x d");
+    return multivariate_normal(mean.data(), factor.data(), d);
 }
-inline std::vector<double> mult_normal_mixture(std::span<const double> probs,
+inline std::vector<double> multivariate_normal_mixture(std::span<const double> probs,
                                                std::span<const double> means,
                                                std::span<const double> factors, int d)
 {
@@ -411,10 +417,39 @@ inline std::vector<double> mult_normal_mixture(std::span<const double> probs,
     const std::size_t dims = d > 0 ? static_cast<std::size_t>(d) : 0;
     detail::require(K >= 1 && means.size() == probs.size() * dims &&
                         factors.size() == probs.size() * dims * dims,
-                    "variates::mult_normal_mixture: need K * d means and K * d * d factor values");
-    return mult_normal_mixture(probs.data(), K, means.data(), factors.data(), d);
+                    "variates::multivariate_normal_mixture: need K * d means and K * d * d factor values");
+    return multivariate_normal_mixture(probs.data(), K, means.data(), factors.data(), d);
 }
 #endif
+
+// ---- Names of 0.1, kept for one release ----
+
+[[deprecated("use variates::inverse_gamma")]] inline double inv_gamma(double shape, double scale)
+{
+    return inverse_gamma(shape, scale);
+}
+[[deprecated("use variates::generalised_beta")]] inline double gen_beta(double a, double b, double lower,
+                                                                       double upper)
+{
+    return generalised_beta(a, b, lower, upper);
+}
+[[deprecated("use variates::permutation")]] inline void permute(int *values, int n) { permutation(values, n); }
+[[deprecated("use variates::wishart_factor")]] inline Matrix chol_wishart(const Matrix &scale_factor, double nu,
+                                                                          Triangle triangle = Triangle::lower)
+{
+    return wishart_factor(scale_factor, nu, triangle);
+}
+[[deprecated("use variates::inverse_wishart")]] inline FactoredMatrix inv_wishart(const Matrix &scale_factor,
+                                                                                  double nu,
+                                                                                  Triangle triangle = Triangle::lower)
+{
+    return inverse_wishart(scale_factor, nu, triangle);
+}
+[[deprecated("use variates::multivariate_normal")]] inline std::vector<double> mult_normal(
+    const std::vector<double> &mean, const Matrix &factor)
+{
+    return multivariate_normal(mean, factor);
+}
 
 }  // namespace variates
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gamma_small_shape.h"
+#include "point_between.h"
 
 namespace {
 
@@ -20,6 +21,20 @@ double unit_gamma(double shape, double *log_variate)
     return g;
 }
 
+// g1 / (g2 + g1) where the sum is infinite. Two finite variates, from shapes
+// near the top of the double range, overflow only in their sum: their halves
+// (exact) give the same ratio. An infinite variate, from an infinite shape,
+// outweighs any finite one, as in the limit of ever larger shapes: 1 or 0.
+// Two infinite ones have no ratio and give NaN, as inf / inf.
+double ratio_of_unbounded_sum(double g1, double g2)
+{
+    if (std::isfinite(g1) && std::isfinite(g2))
+        return (g1 * 0.5) / (g2 * 0.5 + g1 * 0.5);
+    if (std::isfinite(g2))
+        return 1.0;
+    return g1 / (g2 + g1);
+}
+
 // Both gamma variates are always drawn, the first with all its trials before
 // the second, whatever the first gave.
 double draw_beta(double a, double b)
@@ -31,7 +46,10 @@ double draw_beta(double a, double b)
     // be 0 / 0; the ratio of the true variates follows from their logarithms.
     if (g1 == 0.0 && g2 == 0.0)
         return 1.0 / (1.0 + std::exp(log_g2 - log_g1));
-    return g1 / (g2 + g1);
+    const double sum = g2 + g1;
+    if (std::isinf(sum))
+        return ratio_of_unbounded_sum(g1, g2);
+    return g1 / sum;
 }
 
 }  // namespace
@@ -49,7 +67,7 @@ double betarng(double a, double b)
 void simul_gen_beta(double *out, double a, double b, double lower, double upper)
 {
     simul_beta(out, a, b);
-    *out = (upper - lower) * *out + lower;
+    *out = variates_internal::point_between(lower, upper, *out);
 }
 
 double gbetarng(double a, double b, double lower, double upper)

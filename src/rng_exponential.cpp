@@ -8,8 +8,10 @@
 
 void simul_exponential(double *out, double rate)
 {
-    // u is never 0, so the logarithm is finite.
-    *out = -std::log(variates_internal::draw_uniform()) / rate;
+    // u is never 0, so the logarithm is finite. Adding +0.0 turns a rate of
+    // -0.0 into +0.0, so that both zeros give +infinity, and leaves every
+    // other rate as it is.
+    *out = -std::log(variates_internal::draw_uniform()) / (rate + 0.0);
 }
 
 double exponentialrng(double rate)

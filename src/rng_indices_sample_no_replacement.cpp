@@ -12,8 +12,10 @@ void simul_indices_sample_no_replacement(int *out, int N, int n)
 {
     if (N < n)
         variates_internal::abort_with_text("ERROR::ReservoirSampling");
-    for (int k = 1; k <= n; ++k)
-        out[k - 1] = k;
+    // k < n, not k <= n: with n = INT_MAX the counter would overflow
+    // instead of ending the loop.
+    for (int k = 0; k < n; ++k)
+        out[k] = k + 1;
     // 64-bit candidates: with N = INT_MAX an int would overflow on the last
     // step instead of ending the loop.
     for (std::int64_t candidate = static_cast<std::int64_t>(n) + 1; candidate <= N; ++candidate) {

@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr const char *kSourcePath = "../src/rng_mult_normal";
-
 // All d normals are drawn before any output element is formed, whatever the
 // factor holds, so the stream does not depend on the factor.
-void drawStandardNormals(double *work, int d)
+void draw_standard_normals(double *work, int d)
 {
     for (int i = 0; i < d; ++i)
         simul_std_normal(&work[i]);
@@ -26,11 +24,12 @@ void drawStandardNormals(double *work, int d)
 // Four rows at a time: each row still adds its own terms one by one in
 // ascending j, so every sum is the row-by-row sum to the last bit, but the
 // four chains of additions overlap instead of waiting on one another.
-void multiplyLowerFactor(double *out, const double *mean, const double *factor,
+void multiply_lower_factor(double *out, const double *mean, const double *factor,
                          int d, const double *z)
 {
     int i = 0;
-    for (; i + 4 <= d; i += 4) {
+    // d - i >= 4, not i + 4 <= d, which overflows for d near INT_MAX.
+    for (; d - i >= 4; i += 4) {
         const double *row0 = factor + static_cast<std::int64_t>(i) * d;
         const double *row1 = row0 + d, *row2 = row1 + d, *row3 = row2 + d;
         double sum0 = mean != nullptr ? mean[i] : 0.0;
@@ -68,7 +67,7 @@ void multiplyLowerFactor(double *out, const double *mean, const double *factor,
 void simul_mult_normal_zero_mean(double *out, const double *factor, int d, double *work)
 {
     if (d < 1) {
-        variates_internal::print_error_line(kSourcePath, 66);
+        variates_internal::print_error_line(variates_internal::kZeroMeanNormalDimension);
         return;
     }
     if (d == 1) {
@@ -77,15 +76,15 @@ void simul_mult_normal_zero_mean(double *out, const double *factor, int d, doubl
         out[0] *= factor[0];
         return;
     }
-    drawStandardNormals(work, d);
-    multiplyLowerFactor(out, nullptr, factor, d, work);
+    draw_standard_normals(work, d);
+    multiply_lower_factor(out, nullptr, factor, d, work);
 }
 
 void simul_mult_normal(double *out, const double *mean, const double *factor, int d,
                        double *work)
 {
     if (d < 1) {
-        variates_internal::print_error_line(kSourcePath, 104);
+        variates_internal::print_error_line(variates_internal::kNormalDimension);
         return;
     }
     if (d == 1) {
@@ -93,6 +92,6 @@ void simul_mult_normal(double *out, const double *mean, const double *factor, in
         out[0] = factor[0] * work[0] + mean[0];
         return;
     }
-    drawStandardNormals(work, d);
-    multiplyLowerFactor(out, mean, factor, d, work);
+    draw_standard_normals(work, d);
+    multiply_lower_factor(out, mean, factor, d, work);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "point_between.h"
 #include "uniform_source.h"
 
 using variates_internal::draw_uniform;
@@ -30,7 +31,7 @@ double uniformrng(void)
 void simul_cont_uniform(double *out, double a, double b)
 {
     gen_random_number(out);
-    *out = (b - a) * *out + a;
+    *out = variates_internal::point_between(a, b, *out);
 }
 
 void simul_discr_uniform(int *out, int a, int b)

@@ -20,7 +20,7 @@ constexpr double kLargestSummedNu = 2147483647.0;
 
 // sqrt of the sum of floor(a) squared normals, a = (nu - row) + 1 for the
 // 1-based row; 0.0 without a draw when a < 1 or a is NaN.
-double drawBartlettDiagonal(double nu, int row)
+double draw_bartlett_diagonal(double nu, int row)
 {
     const double a = (nu - static_cast<double>(row)) + 1.0;
     if (!(a >= 1.0))
@@ -44,7 +44,7 @@ double drawBartlettDiagonal(double nu, int row)
 
 // Row by row, left to right: the normals below the diagonal come before the
 // row's diagonal draws.
-void drawBartlettFactor(double *factor, int n, double nu)
+void draw_bartlett_factor(double *factor, int n, double nu)
 {
     for (int i = 0; i < n; ++i) {
         double *row = factor + static_cast<std::int64_t>(i) * n;
@@ -54,12 +54,12 @@ void drawBartlettFactor(double *factor, int n, double nu)
             else if (j > i)
                 row[j] = 0.0;
             else
-                row[j] = drawBartlettDiagonal(nu, i + 1);
+                row[j] = draw_bartlett_diagonal(nu, i + 1);
         }
     }
 }
 
-void zeroStrictUpperTriangle(double *matrix, int n)
+void zero_strict_upper_triangle(double *matrix, int n)
 {
     for (int i = 0; i + 1 < n; ++i) {
         double *row = matrix + static_cast<std::int64_t>(i) * n;
@@ -72,7 +72,7 @@ void zeroStrictUpperTriangle(double *matrix, int n)
 
 void simul_chol_wishart(double *factor, const double *scale, int n, int uplo, double nu)
 {
-    drawBartlettFactor(factor, n, nu);
+    draw_bartlett_factor(factor, n, nu);
     // With n < 1 there is nothing to scale, and a CBLAS given a leading
     // dimension of 0 may end the process: make no call then.
     if (uplo == CblasLower) {
@@ -84,9 +84,9 @@ void simul_chol_wishart(double *factor, const double *scale, int n, int uplo, do
             cblas_dtrmm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasNonUnit, n, n,
                         1.0, scale, n, factor, n);
     } else {
-        variates_internal::print_error_line("../src/rng_wishart", 100);
+        variates_internal::print_error_line(variates_internal::kWishartTriangle);
     }
-    zeroStrictUpperTriangle(factor, n);
+    zero_strict_upper_triangle(factor, n);
 }
 
 void simul_wishart(double *out, double *factor, const double *scale, int n, int uplo,
@@ -96,5 +96,5 @@ void simul_wishart(double *out, double *factor, const double *scale, int n, int 
     if (n < 1)
         return;
     cblas_dsyrk(CblasRowMajor, CblasLower, CblasNoTrans, n, n, 1.0, factor, n, 0.0, out, n);
-    zeroStrictUpperTriangle(out, n);
+    zero_strict_upper_triangle(out, n);
 }

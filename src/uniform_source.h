@@ -21,7 +21,7 @@ inline double draw_uniform()
     do {
         k = std::rand();
     } while (k == 0);
-    return static_cast<double>(k) * 4.656612873077393e-10;
+    return static_cast<double>(k) * 0x1p-31;
 }
 
 }  // namespace variates_internal

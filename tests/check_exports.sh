@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Checks the built shared object: it exports exactly the functions that the
-# public header declares, carries its SONAME, and (unless "--any-needed" is
-# given, as for sanitizer builds) names only libc as a needed library.
+# Checks the built shared object: the functions that the public header
+# declares, the one function list (variates_functions.h) and the object's
+# exports are the same set; the object carries its SONAME and (unless
+# "--any-needed" is given, as for sanitizer builds) names only libc as a
+# needed library.
 set -euo pipefail
-lib=$1 header=$2 needed_rule=${3:-}
+lib=$1 include_dir=$2 needed_rule=${3:-}
 
-declared=$(grep -oE '^VARIATES_API [^(]*\(' "$header" | sed -E 's/.*[ *]([A-Za-z_0-9]+)\($/\1/' | sort)
+declared=$(grep -oE '^VARIATES_API [^(]*\(' "$include_dir/variates.h" | sed -E 's/.*[ *]([A-Za-z_0-9]+)\($/\1/' | sort)
+listed=$(grep -oE '^ +X\([A-Za-z_0-9]+, [a-z_]+, (seed|simul|value|array|matrix)\)' "$include_dir/variates_functions.h" |
+  sed -E 's/^ +X\(([A-Za-z_0-9]+),.*/\1/' | sort)
 exported=$(nm -D --defined-only "$lib" | awk '{print $NF}' | sed 's/@.*//' | sort)
-if [ "$declared" != "$exported" ]; then
-  echo "exported symbols differ from the header's declarations:"
-  diff <(echo "$declared") <(echo "$exported") || true
-  exit 1
-fi
-echo "exports: $(echo "$exported" | wc -l) functions, as declared"
+
+same() {
+  if [ "$2" != "$4" ]; then
+    echo "$1 and $3 differ (< $1, > $3):"
+    diff <(echo "$2") <(echo "$4") || true
+    exit 1
+  fi
+}
+same "the header's declarations" "$declared" "variates_functions.h" "$listed"
+same "variates_functions.h" "$listed" "the exported symbols" "$exported"
+echo "exports: $(echo "$exported" | wc -l) functions, as declared and listed"
 
 soname=$(readelf -d "$lib" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
 [ "$soname" = "libvariates.so.0" ] || { echo "unexpected SONAME: $soname"; exit 1; }

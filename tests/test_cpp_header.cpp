@@ -96,13 +96,13 @@ const WrapperCase kWrappers[] = {
      [] { return std::vector<double>{variates::gamma(0.3, 1.0)}; }},
     {"inv_gamma",
      [] { double x; simul_inv_gamma(&x, 3.0, 2.0); return std::vector<double>{x}; },
-     [] { return std::vector<double>{variates::inv_gamma(3.0, 2.0)}; }},
+     [] { return std::vector<double>{variates::inverse_gamma(3.0, 2.0)}; }},
     {"beta",
      [] { double x; simul_beta(&x, 2.0, 5.0); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::beta(2.0, 5.0)}; }},
     {"gen_beta",
      [] { double x; simul_gen_beta(&x, 2.0, 5.0, -1.0, 4.0); return std::vector<double>{x}; },
-     [] { return std::vector<double>{variates::gen_beta(2.0, 5.0, -1.0, 4.0)}; }},
+     [] { return std::vector<double>{variates::generalised_beta(2.0, 5.0, -1.0, 4.0)}; }},
     {"chi_squared",
      [] { double x; simul_chi_squared(&x, 5); return std::vector<double>{x}; },
      [] { return std::vector<double>{variates::chi_squared(5)}; }},
@@ -126,7 +126,7 @@ const WrapperCase kWrappers[] = {
      [] { return std::vector<double>{double(variates::poisson(12.0))}; }},
     {"permute",
      [] { std::vector<int> a(7); std::iota(a.begin(), a.end(), 1); simul_permutation(a.data(), 7); return as_doubles(a); },
-     [] { std::vector<int> a(7); std::iota(a.begin(), a.end(), 1); variates::permute(a); return as_doubles(a); }},
+     [] { std::vector<int> a(7); std::iota(a.begin(), a.end(), 1); variates::permutation(a); return as_doubles(a); }},
     {"ordered_sample",
      [] { std::vector<int> a(4); simul_indices_ordered_sample_no_replacement(a.data(), 30, 4); return as_doubles(a); },
      [] { return as_doubles(variates::ordered_sample(30, 4)); }},
@@ -147,20 +147,20 @@ const WrapperCase kWrappers[] = {
      [] { return variates::large_lhs_design(4, 3); }},
     {"mult_normal",
      [] { std::vector<double> out(2), work(2); simul_mult_normal(out.data(), kMeans.data(), kFactor.data(), 2, work.data()); return out; },
-     [] { return variates::mult_normal(kMeans, kScale); }},
+     [] { return variates::multivariate_normal(kMeans, kScale); }},
     {"mult_normal_span",
      [] { std::vector<double> out(2), work(2); simul_mult_normal(out.data(), kMeans.data(), kFactor.data(), 2, work.data()); return out; },
-     [] { return variates::mult_normal(std::span<const double>(kMeans), std::span<const double>(kFactor)); }},
+     [] { return variates::multivariate_normal(std::span<const double>(kMeans), std::span<const double>(kFactor)); }},
     {"mult_normal_zero_mean",
      [] { std::vector<double> out(2), work(2); simul_mult_normal_zero_mean(out.data(), kFactor.data(), 2, work.data()); return out; },
-     [] { return variates::mult_normal(kScale); }},
+     [] { return variates::multivariate_normal(kScale); }},
     {"mult_normal_mixture",
      [] {
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, kProbs.data(), kMixtureMeans.data(), kMixtureFactors.data(), 2, work.data());
          return out;
      },
-     [] { return variates::mult_normal_mixture(kProbs, kMixtureMeans, kMixtureFactors, 2); }},
+     [] { return variates::multivariate_normal_mixture(kProbs, kMixtureMeans, kMixtureFactors, 2); }},
     {"mult_normal_mixture_matrices",
      [] {
          std::vector<double> out(2), work(2);
@@ -170,21 +170,21 @@ const WrapperCase kWrappers[] = {
      [] {
          const std::vector<variates::Matrix> factors{variates::Matrix::identity(2),
                                                      variates::Matrix(2, {2.0, 0.0, 1.0, 3.0})};
-         return variates::mult_normal_mixture(kProbs, {{0.0, 1.0}, {10.0, 20.0}}, factors);
+         return variates::multivariate_normal_mixture(kProbs, {{0.0, 1.0}, {10.0, 20.0}}, factors);
      }},
     {"uniform_direction",
      [] { std::vector<double> out(3); simul_uniform_direction(out.data(), 3); return out; },
      [] { return variates::uniform_direction(3); }},
     {"chol_wishart",
      [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kFactor.data(), 2, 122, 6.0); return c; },
-     [] { return variates::chol_wishart(kScale, 6.0).values(); }},
+     [] { return variates::wishart_factor(kScale, 6.0).values(); }},
     {"chol_wishart_upper",
      [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kFactor.data(), 2, 121, 6.0); return c; },
-     [] { return variates::chol_wishart(kScale, 6.0, variates::Triangle::upper).values(); }},
+     [] { return variates::wishart_factor(kScale, 6.0, variates::Triangle::upper).values(); }},
     {"wishart",
      [] { return c_matrix(simul_wishart, true); }, [] { return both(variates::wishart(kScale, 6.0)); }},
     {"inv_wishart",
-     [] { return c_matrix(simul_invwishart, true); }, [] { return both(variates::inv_wishart(kScale, 6.0)); }},
+     [] { return c_matrix(simul_invwishart, true); }, [] { return both(variates::inverse_wishart(kScale, 6.0)); }},
 };
 
 }  // namespace
@@ -209,10 +209,10 @@ TEST(WrapperArguments, InconsistentSizesThrowBeforeDrawing)
     const std::vector<double> three{1.0, 2.0, 3.0};
     DrawCount drawn;
     EXPECT_THROW(variates::normal_mixture(kProbs, three, kSds), std::invalid_argument);
-    EXPECT_THROW(variates::mult_normal(three, kScale), std::invalid_argument);
-    EXPECT_THROW(variates::mult_normal(std::span<const double>(kMeans), std::span<const double>(three)),
+    EXPECT_THROW(variates::multivariate_normal(three, kScale), std::invalid_argument);
+    EXPECT_THROW(variates::multivariate_normal(std::span<const double>(kMeans), std::span<const double>(three)),
                  std::invalid_argument);
-    EXPECT_THROW(variates::mult_normal_mixture(kProbs, kMixtureMeans, three, 2), std::invalid_argument);
+    EXPECT_THROW(variates::multivariate_normal_mixture(kProbs, kMixtureMeans, three, 2), std::invalid_argument);
     EXPECT_THROW(variates::Matrix(2, three), std::invalid_argument);
     EXPECT_EQ(drawn(), 0);
 }

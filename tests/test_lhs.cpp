@@ -108,10 +108,11 @@ TEST_P(LatinHypercubeBoth, EveryStratumOnceInEveryDimension)
             const int stratum = static_cast<int>(std::floor(n * x)) + 1;
             ++seen[stratum - 1];
             // The workspace holds the permutation that placed the point.
-            if (GetParam().workspace_per_dimension)
+            if (GetParam().workspace_per_dimension) {
                 EXPECT_EQ(design.perm[j * n + k], stratum);
-            else if (j == d - 1)
+            } else if (j == d - 1) {
                 EXPECT_EQ(design.perm[k], stratum);
+            }
         }
         EXPECT_EQ(seen, std::vector<int>(n, 1)) << "dimension " << j;
     }

@@ -2,14 +2,10 @@
 // same seed, its formats, its histogram, its help and its refusals.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <numeric>
 #include <sstream>
@@ -17,35 +13,11 @@
 #include <vector>
 
 #include "scripted_rand.h"
+#include "test_tool_runner.h"
 #include "variates.h"
+#include "variates_functions.h"
 
 namespace {
-
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Result run_tool(const std::string &arguments)
-{
-    // CTest runs the tests in parallel processes: each gets files of its own.
-    const std::string base = testing::TempDir() + "variates_tool." + std::to_string(getpid());
-    const std::string out = base + ".out", err = base + ".err";
-    const std::string command = std::string(VARIATES_TOOL) + " " + arguments + " >" + out + " 2>" + err;
-    const int status = std::system(command.c_str());
-    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return result;
-}
 
 std::string format(double x)
 {
@@ -115,7 +87,7 @@ const DrawCase kDraws[] = {
      real([](double *x) { simul_inv_gamma(x, 3.0, 2.0); })},
     {"beta", "beta --a 2 --b 5",
      real([](double *x) { simul_beta(x, 2.0, 5.0); })},
-    {"gen_beta", "beta --a 2 --b 5 --lower -1 --upper 3",
+    {"gen_beta", "generalised-beta --a 2 --b 5 --lower -1 --upper 3",
      real([](double *x) { simul_gen_beta(x, 2.0, 5.0, -1.0, 3.0); })},
     {"chi_squared", "chi-squared --df 3",
      real([](double *x) { simul_chi_squared(x, 3); })},
@@ -150,28 +122,28 @@ const DrawCase kDraws[] = {
          simul_indices_sample_no_replacement(a.data(), 50, 4);
          return row(std::vector<double>(a.begin(), a.end()));
      }},
-    {"mvnormal", "mvnormal --mean 1,2 --factor 2,0,0.5,1.5",
+    {"mvnormal", "multivariate-normal --mean 1,2 --factor 2,0,0.5,1.5",
      [] {
          const double mean[] = {1.0, 2.0}, factor[] = {2.0, 0.0, 0.5, 1.5};
          std::vector<double> out(2), work(2);
          simul_mult_normal(out.data(), mean, factor, 2, work.data());
          return row(out);
      }},
-    {"mvnormal_cov", "mvnormal --dim 2 --cov 4,1,1,2.5",
+    {"mvnormal_cov", "multivariate-normal --dim 2 --cov 4,1,1,2.5",
      [] {
          const double factor[] = {2.0, 0.0, 0.5, 1.5};  // the Cholesky factor of the covariance
          std::vector<double> out(2), work(2);
          simul_mult_normal_zero_mean(out.data(), factor, 2, work.data());
          return row(out);
      }},
-    {"mvnormal_mixture", "mvnormal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 --factors 1,0,0,1,2,0,1,3",
+    {"mvnormal_mixture", "multivariate-normal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 --factors 1,0,0,1,2,0,1,3",
      [] {
          const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10}, factors[] = {1, 0, 0, 1, 2, 0, 1, 3};
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, probs, means, factors, 2, work.data());
          return row(out);
      }},
-    {"direction", "direction --dim 3",
+    {"direction", "uniform-direction --dim 3",
      [] {
          std::vector<double> out(3);
          simul_uniform_direction(out.data(), 3);
@@ -263,13 +235,13 @@ TEST(ToolMatrices, DesignsAndWishartMatricesComeRowByRow)
         std::function<std::vector<double>()> draw;
     };
     const MatrixCase cases[] = {
-        {"lhs --points 3 --dims 2", 3, false,
+        {"lhs-design --points 3 --dims 2", 3, false,
          [] { std::vector<double> x(6); std::vector<int> p(3); generate_LHS_design(x.data(), 3, 2, p.data()); return x; }},
-        {"lhs --points 3 --dims 2 --large", 3, false,
+        {"large-lhs-design --points 3 --dims 2", 3, false,
          [] { std::vector<double> x(6); std::vector<int> p(6); generate_large_LHS_design(x.data(), 3, 2, p.data()); return x; }},
         {"wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
          [] { std::vector<double> w(4), c(4); simul_wishart(w.data(), c.data(), kScale, 2, 122, 4.0); return w; }},
-        {"wishart --df 4 --scale 4,1,1,2.5 --factor", 2, true,
+        {"wishart-factor --df 4 --scale 4,1,1,2.5", 2, true,
          [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kScale, 2, 122, 4.0); return c; }},
         {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
          [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return m; }},
@@ -299,9 +271,9 @@ TEST(ToolFormats, CsvAndJsonLayOutNumbersVectorsAndMatrices)
     std::vector<std::string> u;
     for (int i = 0; i < 4; ++i)
         u.push_back(format(uniformrng()));
-    EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format csv").out,
+    EXPECT_EQ(run_tool("lhs-design --points 1 --dims 2 -n 2 --seed 9 --format csv").out,
               "draw,x1,x2\n1," + u[0] + "," + u[1] + "\n2," + u[2] + "," + u[3] + "\n");
-    EXPECT_EQ(run_tool("lhs --points 1 --dims 2 -n 2 --seed 9 --format json").out,
+    EXPECT_EQ(run_tool("lhs-design --points 1 --dims 2 -n 2 --seed 9 --format json").out,
               "[[[" + u[0] + ", " + u[1] + "]],\n [[" + u[2] + ", " + u[3] + "]]]\n");
     EXPECT_EQ(run_tool("permutation --size 1 -n 2 --format json").out, "[[1],\n [1]]\n");
     EXPECT_EQ(run_tool("permutation --size 2 -n 1 --format csv").out.substr(0, 6), "x1,x2\n");
@@ -376,16 +348,16 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
         {"ordered-sample --population 3 --size 4", "--size"},
         {"sample --population 3 --size 4", "--size"},
         {"permutation --size 0", "--size"},
-        {"lhs --points 2 --dims 0", "--dims"},
-        {"mvnormal --mean 0,0 --cov 1,2,2,1", "--cov"},
-        {"mvnormal --mean 0,0 --cov 1,0.5,0.4,1", "--cov"},
-        {"mvnormal --mean 0,0 --factor 1,0,1", "--factor"},
-        {"mvnormal-mixture --dim 2 --probs 1 --means 0,0 --factors 1,0", "--factors"},
-        {"direction --dim 0", "--dim"},
+        {"lhs-design --points 2 --dims 0", "--dims"},
+        {"multivariate-normal --mean 0,0 --cov 1,2,2,1", "--cov"},
+        {"multivariate-normal --mean 0,0 --cov 1,0.5,0.4,1", "--cov"},
+        {"multivariate-normal --mean 0,0 --factor 1,0,1", "--factor"},
+        {"multivariate-normal-mixture --dim 2 --probs 1 --means 0,0 --factors 1,0", "--factors"},
+        {"uniform-direction --dim 0", "--dim"},
         {"wishart --df 3 --scale 1,0,0", "--scale"},
         {"inverse-wishart --df 2 --dim 3", "--df"},
         {"histogram", "'histogram'"},
-        {"lhs --points 2 --dims 2 --histogram", "--histogram"},
+        {"lhs-design --points 2 --dims 2 --histogram", "--histogram"},
     };
     for (const ErrorCase &c : cases) {
         const Result result = run_tool(c.arguments);
@@ -396,20 +368,44 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
     }
 }
 
-TEST(ToolHelp, EveryDistributionDescribesItsParameters)
+namespace {
+
+// The tool's name of a family: its name in variates_functions.h with hyphens.
+std::string subcommand(std::string family)
+{
+    std::replace(family.begin(), family.end(), '_', '-');
+    return family;
+}
+
+#define FAMILY_NAME(family, python, r) #family,
+const char *const kFamilies[] = {VARIATES_FAMILIES(FAMILY_NAME)};
+#undef FAMILY_NAME
+
+}  // namespace
+
+TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
 {
     const Result overview = run_tool("--help");
     EXPECT_EQ(overview.status, 0);
-    const char *subcommands[] = {"uniform", "integer", "normal", "truncated-normal", "normal-mixture",
-                                 "gamma", "inverse-gamma", "beta", "chi-squared", "exponential",
-                                 "cauchy", "discrete", "binomial", "poisson", "permutation",
-                                 "ordered-sample", "sample", "lhs", "mvnormal", "mvnormal-mixture",
-                                 "direction", "wishart", "inverse-wishart"};
-    for (const char *name : subcommands) {
-        EXPECT_NE(overview.out.find(std::string(name) + " "), std::string::npos) << name;
-        const Result help = run_tool(std::string(name) + " --help");
-        EXPECT_EQ(help.status, 0) << name;
+    for (const char *family : kFamilies) {
+        if (std::string(family) == "seed")  // --seed, an option of every subcommand
+            continue;
+        const std::string name = subcommand(family);
+        EXPECT_NE(overview.out.find("  " + name + " "), std::string::npos) << "family " << family << " not listed";
+        const Result help = run_tool(name + " --help");
+        EXPECT_EQ(help.status, 0) << "family " << family << " has no subcommand " << name << ": " << help.err;
         EXPECT_NE(help.out.find("--seed"), std::string::npos) << name;
+    }
+    // And every subcommand listed is a family's.
+    std::istringstream lines(overview.out.substr(overview.out.find("Subcommands:")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("  ", 0) == 0) {
+        const std::string name = line.substr(2, line.find(' ', 2) - 2);
+        EXPECT_NE(std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                               [&name](const char *family) { return subcommand(family) == name; }),
+                  std::end(kFamilies))
+            << name << " is no family of variates_functions.h";
     }
     const Result gamma = run_tool("gamma --help");
     EXPECT_NE(gamma.out.find("--shape"), std::string::npos);

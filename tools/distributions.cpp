@@ -1,83 +1,70 @@
 #include "distributions.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <memory>
+#include <cstdio>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "variates.h"
 #include "variates.hpp"
+#include "variates_checks.hpp"
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+namespace checks = variates::checks;
+using checks::require;
 
-// ---- Parameter checks: a failed one names the option and the rule. ----
+// ---- The tool's own limits: what one draw may hold and take ----
 
-void require(bool ok, const char *option, const char *rule)
+// A draw is held in memory whole: a permutation, a sample, a design or a
+// matrix of at most 2^24 values (128 MiB of doubles).
+constexpr long long kLargestDraw = 1LL << 24;
+constexpr int kLargestDimension = 4096;  // a d x d matrix within kLargestDraw
+
+int draw_size(long long values, const std::string &name, long long least = 1)
 {
-    if (!ok)
-        throw CLI::ValidationError(option, rule);
+    const int size = checks::size(values, name, least);
+    require(size <= kLargestDraw, name, "must not exceed " + std::to_string(kLargestDraw) +
+                                            " (the tool holds one draw of at most 2^24 values)");
+    return size;
 }
 
-void require_finite(double x, const char *option) { require(std::isfinite(x), option, "must be finite"); }
-
-void require_positive(double x, const char *option)
+int dimension(long long d, const std::string &name)
 {
-    require(std::isfinite(x) && x > 0, option, "must be finite and greater than 0");
+    const int size = checks::size(d, name, 1);
+    require(size <= kLargestDimension, name,
+            "must not exceed " + std::to_string(kLargestDimension) + " (a d x d matrix of at most 2^24 values)");
+    return size;
 }
 
-// A probability vector: entries in [0, 1] that add up to 1.
-void require_probabilities(const std::vector<double> &probs, const char *option)
+// Draws that would run for longer than this, estimated from the standard
+// normals they take at about 30 ns each, are refused before anything is
+// drawn: nothing would be printed until the first of them is done.
+constexpr double kSecondsPerNormal = 30e-9;
+constexpr double kLongestDrawSeconds = 600;
+
+std::string duration(double seconds)
 {
-    require(!probs.empty(), option, "needs at least one probability");
-    for (double p : probs)
-        require(p >= 0 && p <= 1, option, "every entry must lie in [0, 1]");
-    const double total = std::accumulate(probs.begin(), probs.end(), 0.0);
-    require(std::fabs(total - 1.0) <= 1e-9, option, "must add up to 1");
+    char text[64];
+    if (seconds < 2 * 3600)
+        std::snprintf(text, sizeof text, "%.0f minutes", seconds / 60);
+    else if (seconds < 2 * 86400)
+        std::snprintf(text, sizeof text, "%.0f hours", seconds / 3600);
+    else
+        std::snprintf(text, sizeof text, "%.0f days", seconds / 86400);
+    return text;
 }
 
-void require_size(std::size_t size, std::size_t expected, const char *option, const char *rule)
+void refuse_long_draws(double normals, const std::string &name)
 {
-    require(size == expected, option, rule);
-}
-
-int dimension_of(std::size_t size, const char *option)
-{
-    require(size >= 1 && size <= 10000, option, "the dimension must lie in 1..10000");
-    return static_cast<int>(size);
-}
-
-// The lower factor of a d x d matrix given either as a covariance (factored
-// here) or as a lower factor itself; the identity when neither is given.
-variates::Matrix lower_factor(int d, const std::vector<double> &covariance, const char *cov_option,
-                              const std::vector<double> &factor, const char *factor_option)
-{
-    const std::size_t cells = static_cast<std::size_t>(d) * d;
-    if (!factor.empty()) {
-        require_size(factor.size(), cells, factor_option, "needs d * d values, row by row");
-        for (double x : factor)
-            require_finite(x, factor_option);
-        return variates::Matrix(d, factor);
-    }
-    if (covariance.empty())
-        return variates::Matrix::identity(d);
-    require_size(covariance.size(), cells, cov_option, "needs d * d values, row by row");
-    const variates::Matrix cov(d, covariance);
-    for (int i = 0; i < d; ++i)
-        for (int j = 0; j < i; ++j)
-            require(cov(i, j) == cov(j, i), cov_option, "must be symmetric");
-    for (double x : covariance)
-        require_finite(x, cov_option);
-    try {
-        return variates::cholesky_lower(cov);
-    } catch (const std::domain_error &) {
-        throw CLI::ValidationError(cov_option, "must be positive definite");
-    }
+    const double seconds = normals * kSecondsPerNormal;
+    char count[32];
+    std::snprintf(count, sizeof count, "%.2g", normals);
+    require(seconds <= kLongestDrawSeconds, name,
+            "asks for " + std::string(count) + " normal variates per draw, about " + duration(seconds) +
+                "; draws estimated above 10 minutes are refused");
 }
 
 // ---- Samplers ----
@@ -90,478 +77,487 @@ Sampler number(std::function<double()> draw, bool integer = false)
     return s;
 }
 
-template <typename Fill>
-Sampler vector_of(int columns, bool integer, Fill fill)
+// A vector of `columns` values, or a matrix of `rows` rows, from whatever
+// container `draw` returns.
+template <typename Draw>
+Sampler values_of(Shape shape, int rows, int columns, bool integer, Draw draw)
 {
     Sampler s;
-    s.shape = Shape::vector;
-    s.columns = columns;
-    s.integer = integer;
-    s.draw = std::move(fill);
-    return s;
-}
-
-Sampler matrix_of(int rows, int columns, std::function<void(double *)> fill)
-{
-    Sampler s;
-    s.shape = Shape::matrix;
+    s.shape = shape;
     s.rows = rows;
     s.columns = columns;
-    s.draw = std::move(fill);
+    s.integer = integer;
+    s.draw = [draw = std::move(draw)](double *out) {
+        const auto values = draw();
+        std::copy(values.begin(), values.end(), out);
+    };
     return s;
 }
 
-// Copies the ints a generator wrote into the doubles the writer prints.
-std::function<void(double *)> ints_to(std::function<void(int *)> fill, int count)
+template <typename Draw>
+Sampler vector_of(int columns, bool integer, Draw draw)
 {
-    auto buffer = std::make_shared<std::vector<int>>(static_cast<std::size_t>(count));
-    return [fill = std::move(fill), buffer](double *out) {
-        fill(buffer->data());
-        for (std::size_t i = 0; i < buffer->size(); ++i)
-            out[i] = (*buffer)[i];
-    };
+    return values_of(Shape::vector, 1, columns, integer, std::move(draw));
 }
 
-CLI::Option *option(CLI::App *sub, const char *name, double &value, const char *help)
+template <typename Draw>
+Sampler matrix_of(int rows, int columns, Draw draw)
 {
-    return sub->add_option(name, value, help)->capture_default_str();
+    return values_of(Shape::matrix, rows, columns, false, std::move(draw));
 }
 
-CLI::Option *option(CLI::App *sub, const char *name, int &value, const char *help)
+// The lower factor of a d x d matrix given either as a covariance (factored
+// by the checks) or as a lower factor itself; the identity when neither is.
+variates::Matrix lower_factor(const Parameters &p, int d, const std::string &covariance, const std::string &factor)
 {
-    return sub->add_option(name, value, help)->capture_default_str();
-}
-
-CLI::Option *list(CLI::App *sub, const char *name, std::vector<double> &values, const char *help)
-{
-    return sub->add_option(name, values, help)->delimiter(',');
+    if (p.given(factor)) {
+        const std::vector<double> t = p.reals(factor);
+        checks::same_length(t.size(), std::size_t(d) * d, factor, std::to_string(d * d) + " values (d * d), row by row");
+        checks::lower_factor(t.data(), d, factor);
+        return variates::Matrix(d, t);
+    }
+    if (p.given(covariance))
+        return variates::Matrix(d, checks::covariance_factor(p.reals(covariance), d, covariance));
+    return variates::Matrix::identity(d);
 }
 
 // ---- Univariate continuous ----
 
-void add_uniform(const AddSubcommand &add)
+void add_uniform(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<double, double>>(0.0, 1.0);
-    CLI::App *sub = add("uniform", "continuous uniform between --from and --to", Shape::number, [p] {
-        require_finite(p->first, "--from");
-        require_finite(p->second, "--to");
-        require(p->first <= p->second, "--to", "must not be below --from");
-        return number([from = p->first, to = p->second] { return variates::uniform(from, to); });
-    });
-    option(sub, "--from", p->first, "lower end");
-    option(sub, "--to", p->second, "upper end");
+    Distribution &u = add("uniform", "continuous uniform between --from and --to");
+    u.parameters.option("--from", "0", "lower end");
+    u.parameters.option("--to", "1", "upper end");
+    u.prepare = [](const Parameters &p) {
+        const double from = p.real("--from"), to = p.real("--to");
+        checks::interval(from, to, "--from", "--to");
+        return number([from, to] { return variates::uniform(from, to); });
+    };
 }
 
-void add_normal(const AddSubcommand &add)
+void add_integer(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<double, double>>(0.0, 1.0);
-    CLI::App *sub = add("normal", "normal with --mean and standard deviation --sd (polar method)",
-                        Shape::number, [p] {
-                            require_finite(p->first, "--mean");
-                            require(std::isfinite(p->second) && p->second >= 0, "--sd",
-                                    "must be finite and not negative");
-                            return number([mean = p->first, sd = p->second] { return variates::normal(mean, sd); });
-                        });
-    option(sub, "--mean", p->first, "mean");
-    option(sub, "--sd", p->second, "standard deviation, >= 0");
+    Distribution &u = add("integer", "integer uniform on --from..--to");
+    u.parameters.option("--from", "1", "smallest value");
+    u.parameters.option("--to", "6", "largest value");
+    u.prepare = [](const Parameters &p) {
+        const long long from = p.whole("--from"), to = p.whole("--to");
+        checks::integer_range(from, to, "--from", "--to");
+        return number([from = int(from), to = int(to)] { return variates::integer(from, to); }, true);
+    };
 }
 
-void add_truncated_normal(const AddSubcommand &add)
+void add_normal(const AddDistribution &add)
 {
-    struct P { double mean = 0, sd = 1, lower = -kInfinity, upper = kInfinity; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("truncated-normal", "normal with --mean and --sd restricted to [--lower, --upper]",
-                        Shape::number, [p] {
-                            require_finite(p->mean, "--mean");
-                            require_positive(p->sd, "--sd");
-                            require(!std::isnan(p->lower), "--lower", "must be a number");
-                            require(!std::isnan(p->upper), "--upper", "must be a number");
-                            require(p->lower <= p->upper, "--upper", "must not be below --lower");
-                            return number([p = *p] { return variates::truncated_normal(p.mean, p.sd, p.lower, p.upper); });
-                        });
-    option(sub, "--mean", p->mean, "mean of the normal before truncation");
-    option(sub, "--sd", p->sd, "standard deviation before truncation, > 0");
-    option(sub, "--lower", p->lower, "lower bound (may be -inf)");
-    option(sub, "--upper", p->upper, "upper bound (may be inf)");
+    Distribution &n = add("normal", "normal with --mean and standard deviation --sd (polar method)");
+    n.parameters.option("--mean", "0", "mean");
+    n.parameters.option("--sd", "1", "standard deviation, >= 0");
+    n.prepare = [](const Parameters &p) {
+        const double mean = p.real("--mean"), sd = p.real("--sd");
+        checks::finite(mean, "--mean");
+        checks::non_negative(sd, "--sd");
+        return number([mean, sd] { return variates::normal(mean, sd); });
+    };
 }
 
-void add_normal_mixture(const AddSubcommand &add)
+void add_truncated_normal(const AddDistribution &add)
 {
-    struct P { std::vector<double> probs, means, sds; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("normal-mixture", "mixture of normals: component k with probability --probs[k]",
-                        Shape::number, [p] {
-                            require_probabilities(p->probs, "--probs");
-                            require_size(p->means.size(), p->probs.size(), "--means", "needs one mean per probability");
-                            require_size(p->sds.size(), p->probs.size(), "--sds", "needs one sd per probability");
-                            for (double m : p->means)
-                                require_finite(m, "--means");
-                            for (double sd : p->sds)
-                                require(std::isfinite(sd) && sd >= 0, "--sds", "every entry must be finite and not negative");
-                            return number([p = *p] { return variates::normal_mixture(p.probs, p.means, p.sds); });
-                        });
-    list(sub, "--probs", p->probs, "component probabilities, adding up to 1")->required();
-    list(sub, "--means", p->means, "component means")->required();
-    list(sub, "--sds", p->sds, "component standard deviations")->required();
+    Distribution &t = add("truncated-normal", "normal with --mean and --sd restricted to [--lower, --upper]");
+    t.parameters.option("--mean", "0", "mean of the normal before truncation");
+    t.parameters.option("--sd", "1", "standard deviation before truncation, > 0");
+    t.parameters.option("--lower", "-inf", "lower bound (may be -inf)");
+    t.parameters.option("--upper", "inf", "upper bound (may be inf)");
+    t.prepare = [](const Parameters &p) {
+        const double mean = p.real("--mean"), sd = p.real("--sd");
+        const double lower = p.real("--lower"), upper = p.real("--upper");
+        checks::finite(mean, "--mean");
+        checks::positive(sd, "--sd");
+        checks::truncation(lower, upper, "--lower", "--upper");
+        return number([=] { return variates::truncated_normal(mean, sd, lower, upper); });
+    };
 }
 
-void add_gamma(const AddSubcommand &add)
+void add_normal_mixture(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<double, double>>(1.0, 1.0);
-    CLI::App *sub = add("gamma", "gamma with --shape and --rate (mean shape / rate)", Shape::number, [p] {
-        require_positive(p->first, "--shape");
-        require_positive(p->second, "--rate");
-        return number([shape = p->first, rate = p->second] { return variates::gamma(shape, rate); });
-    });
-    option(sub, "--shape", p->first, "shape, > 0");
-    option(sub, "--rate", p->second, "rate (inverse scale), > 0");
+    Distribution &m = add("normal-mixture", "mixture of normals: component k with probability --probs[k]");
+    m.parameters.list("--probs", "component probabilities, adding up to 1")->required();
+    m.parameters.list("--means", "component means")->required();
+    m.parameters.list("--sds", "component standard deviations")->required();
+    m.prepare = [](const Parameters &p) {
+        const std::vector<double> probs = p.reals("--probs"), means = p.reals("--means"), sds = p.reals("--sds");
+        checks::probabilities(probs, "--probs");
+        checks::same_length(means.size(), probs.size(), "--means", "one mean per entry of --probs");
+        checks::same_length(sds.size(), probs.size(), "--sds", "one sd per entry of --probs");
+        checks::all_finite(means.data(), means.size(), "--means");
+        checks::all_non_negative(sds.data(), sds.size(), "--sds");
+        return number([=] { return variates::normal_mixture(probs.data(), means.data(), sds.data(), int(probs.size())); });
+    };
 }
 
-void add_inverse_gamma(const AddSubcommand &add)
+void add_gamma(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<double, double>>(1.0, 1.0);
-    CLI::App *sub = add("inverse-gamma", "1 / g for g gamma with --shape and rate --scale", Shape::number, [p] {
-        require_positive(p->first, "--shape");
-        require_positive(p->second, "--scale");
-        return number([shape = p->first, scale = p->second] { return variates::inv_gamma(shape, scale); });
-    });
-    option(sub, "--shape", p->first, "shape, > 0");
-    option(sub, "--scale", p->second, "scale, > 0");
+    Distribution &g = add("gamma", "gamma with --shape and --rate (mean shape / rate)");
+    g.parameters.option("--shape", "1", "shape, > 0");
+    g.parameters.option("--rate", "1", "rate (inverse scale), > 0");
+    g.prepare = [](const Parameters &p) {
+        const double shape = p.real("--shape"), rate = p.real("--rate");
+        checks::positive(shape, "--shape");
+        checks::positive(rate, "--rate");
+        return number([shape, rate] { return variates::gamma(shape, rate); });
+    };
 }
 
-void add_beta(const AddSubcommand &add)
+void add_inverse_gamma(const AddDistribution &add)
 {
-    struct P { double a = 1, b = 1, lower = 0, upper = 1; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("beta", "beta with shapes --a and --b, mapped onto [--lower, --upper] when given",
-                        Shape::number, [p] {
-                            require_positive(p->a, "--a");
-                            require_positive(p->b, "--b");
-                            require_finite(p->lower, "--lower");
-                            require_finite(p->upper, "--upper");
-                            require(p->lower <= p->upper, "--upper", "must not be below --lower");
-                            if (p->lower == 0 && p->upper == 1)
-                                return number([p = *p] { return variates::beta(p.a, p.b); });
-                            return number([p = *p] { return variates::gen_beta(p.a, p.b, p.lower, p.upper); });
-                        });
-    option(sub, "--a", p->a, "first shape, > 0");
-    option(sub, "--b", p->b, "second shape, > 0");
-    option(sub, "--lower", p->lower, "lower end of the generalised beta");
-    option(sub, "--upper", p->upper, "upper end of the generalised beta");
+    Distribution &g = add("inverse-gamma", "1 / g for g gamma with --shape and rate --scale");
+    g.parameters.option("--shape", "1", "shape, > 0");
+    g.parameters.option("--scale", "1", "scale, > 0");
+    g.prepare = [](const Parameters &p) {
+        const double shape = p.real("--shape"), scale = p.real("--scale");
+        checks::positive(shape, "--shape");
+        checks::positive(scale, "--scale");
+        return number([shape, scale] { return variates::inverse_gamma(shape, scale); });
+    };
 }
 
-void add_chi_squared(const AddSubcommand &add)
+void add_beta(const AddDistribution &add)
 {
-    auto df = std::make_shared<int>(1);
-    CLI::App *sub = add("chi-squared", "chi-squared with --df degrees of freedom (sum of squared normals)",
-                        Shape::number, [df] {
-                            require(*df >= 1, "--df", "must be at least 1");
-                            return number([df = *df] { return variates::chi_squared(df); });
-                        });
-    option(sub, "--df", *df, "degrees of freedom, a whole number >= 1");
+    Distribution &b = add("beta", "beta with shapes --a and --b, on [0, 1]");
+    b.parameters.option("--a", "1", "first shape, > 0");
+    b.parameters.option("--b", "1", "second shape, > 0");
+    b.prepare = [](const Parameters &p) {
+        const double a = p.real("--a"), b = p.real("--b");
+        checks::positive(a, "--a");
+        checks::positive(b, "--b");
+        return number([a, b] { return variates::beta(a, b); });
+    };
 }
 
-void add_exponential(const AddSubcommand &add)
+void add_generalised_beta(const AddDistribution &add)
 {
-    auto rate = std::make_shared<double>(1.0);
-    CLI::App *sub = add("exponential", "exponential with --rate (mean 1 / rate)", Shape::number, [rate] {
-        require_positive(*rate, "--rate");
-        return number([rate = *rate] { return variates::exponential(rate); });
-    });
-    option(sub, "--rate", *rate, "rate, > 0");
+    Distribution &b = add("generalised-beta", "beta with shapes --a and --b mapped onto [--lower, --upper]");
+    b.parameters.option("--a", "1", "first shape, > 0");
+    b.parameters.option("--b", "1", "second shape, > 0");
+    b.parameters.option("--lower", "0", "lower end");
+    b.parameters.option("--upper", "1", "upper end");
+    b.prepare = [](const Parameters &p) {
+        const double a = p.real("--a"), b = p.real("--b"), lower = p.real("--lower"), upper = p.real("--upper");
+        checks::positive(a, "--a");
+        checks::positive(b, "--b");
+        checks::interval(lower, upper, "--lower", "--upper");
+        return number([=] { return variates::generalised_beta(a, b, lower, upper); });
+    };
 }
 
-void add_cauchy(const AddSubcommand &add)
+void add_chi_squared(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<double, double>>(0.0, 1.0);
-    CLI::App *sub = add("cauchy", "Cauchy with --location and --scale", Shape::number, [p] {
-        require_finite(p->first, "--location");
-        require_positive(p->second, "--scale");
-        if (p->first == 0 && p->second == 1)
+    Distribution &c = add("chi-squared", "chi-squared with --df degrees of freedom (sum of squared normals)");
+    c.parameters.option("--df", "1", "degrees of freedom, a whole number >= 1");
+    c.prepare = [](const Parameters &p) {
+        const int df = checks::size(p.whole("--df"), "--df", 1);
+        refuse_long_draws(df, "--df");
+        return number([df] { return variates::chi_squared(df); });
+    };
+}
+
+void add_exponential(const AddDistribution &add)
+{
+    Distribution &e = add("exponential", "exponential with --rate (mean 1 / rate)");
+    e.parameters.option("--rate", "1", "rate, > 0");
+    e.prepare = [](const Parameters &p) {
+        const double rate = p.real("--rate");
+        checks::positive(rate, "--rate");
+        return number([rate] { return variates::exponential(rate); });
+    };
+}
+
+void add_cauchy(const AddDistribution &add)
+{
+    Distribution &c = add("cauchy", "Cauchy with --location and --scale");
+    c.parameters.option("--location", "0", "location (median)");
+    c.parameters.option("--scale", "1", "scale (half the interquartile range), > 0");
+    c.prepare = [](const Parameters &p) {
+        const double location = p.real("--location"), scale = p.real("--scale");
+        checks::finite(location, "--location");
+        checks::positive(scale, "--scale");
+        if (location == 0 && scale == 1)
             return number([] { return variates::std_cauchy(); });
-        return number([location = p->first, scale = p->second] { return variates::cauchy(location, scale); });
-    });
-    option(sub, "--location", p->first, "location (median)");
-    option(sub, "--scale", p->second, "scale (half-width at half-maximum), > 0");
+        return number([location, scale] { return variates::cauchy(location, scale); });
+    };
 }
 
-// ---- Univariate discrete ----
+// ---- Discrete ----
 
-void add_integer(const AddSubcommand &add)
+void add_discrete(const AddDistribution &add)
 {
-    auto p = std::make_shared<std::pair<int, int>>(1, 6);
-    CLI::App *sub = add("integer", "integer uniform on --from..--to", Shape::number, [p] {
-        require(p->first <= p->second, "--to", "must not be below --from");
-        return number([from = p->first, to = p->second] { return variates::integer(from, to); }, true);
-    });
-    option(sub, "--from", p->first, "smallest value");
-    option(sub, "--to", p->second, "largest value");
+    Distribution &d = add("discrete", "category 1..K drawn with the K probabilities --probs");
+    d.parameters.list("--probs", "the K category probabilities, adding up to 1")->required();
+    d.prepare = [](const Parameters &p) {
+        const std::vector<double> probs = p.reals("--probs");
+        checks::probabilities(probs, "--probs");
+        return number([probs] { return variates::discrete(probs.data(), int(probs.size())); }, true);
+    };
 }
 
-void add_discrete(const AddSubcommand &add)
+void add_binomial(const AddDistribution &add)
 {
-    auto probs = std::make_shared<std::vector<double>>();
-    CLI::App *sub = add("discrete", "category 1..K drawn with probabilities --probs", Shape::number, [probs] {
-        require_probabilities(*probs, "--probs");
-        dimension_of(probs->size(), "--probs");
-        return number([probs = *probs] { return variates::discrete(probs); }, true);
-    });
-    list(sub, "--probs", *probs, "the K category probabilities, adding up to 1")->required();
+    Distribution &b = add("binomial", "number of successes in --trials trials of probability --prob");
+    b.parameters.option("--trials", "1", "number of trials, >= 0");
+    b.parameters.option("--prob", "0.5", "success probability, in [0, 1]");
+    b.prepare = [](const Parameters &p) {
+        const int trials = checks::size(p.whole("--trials"), "--trials");
+        const double prob = p.real("--prob");
+        checks::probability(prob, "--prob");
+        return number([trials, prob] { return variates::binomial(trials, prob); }, true);
+    };
 }
 
-void add_binomial(const AddSubcommand &add)
+void add_poisson(const AddDistribution &add)
 {
-    struct P { int trials = 1; double prob = 0.5; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("binomial", "number of successes in --trials trials of probability --prob",
-                        Shape::number, [p] {
-                            require(p->trials >= 0, "--trials", "must not be negative");
-                            require(p->prob >= 0 && p->prob <= 1, "--prob", "must lie in [0, 1]");
-                            return number([p = *p] { return variates::binomial(p.trials, p.prob); }, true);
-                        });
-    option(sub, "--trials", p->trials, "number of trials, >= 0");
-    option(sub, "--prob", p->prob, "success probability, in [0, 1]");
-}
-
-void add_poisson(const AddSubcommand &add)
-{
-    auto mean = std::make_shared<double>(1.0);
-    CLI::App *sub = add("poisson", "Poisson count with --mean", Shape::number, [mean] {
-        require(std::isfinite(*mean) && *mean >= 0, "--mean", "must be finite and not negative");
-        return number([mean = *mean] { return variates::poisson(mean); }, true);
-    });
-    option(sub, "--mean", *mean, "mean, >= 0");
+    Distribution &d = add("poisson", "Poisson count with --mean");
+    d.parameters.option("--mean", "1", "mean, >= 0");
+    d.prepare = [](const Parameters &p) {
+        const double mean = p.real("--mean");
+        checks::poisson_mean(mean, "--mean");
+        return number([mean] { return variates::poisson(mean); }, true);
+    };
 }
 
 // ---- Sampling and designs ----
 
-void add_permutation(const AddSubcommand &add)
+void add_permutation(const AddDistribution &add)
 {
-    auto size = std::make_shared<int>(0);
-    CLI::App *sub = add("permutation", "random order of 1..--size, one permutation per line", Shape::vector, [size] {
-        require(*size >= 1 && *size <= 10000000, "--size", "must lie in 1..10000000");
-        const int n = *size;
-        return vector_of(n, true, ints_to([n](int *values) {
-                             std::iota(values, values + n, 1);
-                             variates::permute(values, n);
-                         }, n));
-    });
-    sub->add_option("--size", *size, "number of values to permute")->required();
-}
-
-void add_samples(const AddSubcommand &add)
-{
-    struct P { int population = 0, size = 0; };
-    auto ordered = std::make_shared<P>(), reservoir = std::make_shared<P>();
-    auto check = [](const P &p) {
-        require(p.population >= 1, "--population", "must be at least 1");
-        require(p.size >= 1 && p.size <= 10000000, "--size", "must lie in 1..10000000");
-        require(p.size <= p.population, "--size", "must not exceed --population");
+    Distribution &d = add("permutation", "random order of 1..--size, one permutation per line");
+    d.parameters.option("--size", "", "number of values to permute")->required();
+    d.prepare = [](const Parameters &p) {
+        const int n = draw_size(p.whole("--size"), "--size");
+        return vector_of(n, true, [n] {
+            std::vector<int> values(static_cast<std::size_t>(n));
+            std::iota(values.begin(), values.end(), 1);
+            variates::permutation(values.data(), n);
+            return values;
+        });
     };
-    CLI::App *sub = add("ordered-sample", "--size distinct indices of 1..--population, in increasing order",
-                        Shape::vector, [ordered, check] {
-                            check(*ordered);
-                            const P p = *ordered;
-                            return vector_of(p.size, true, ints_to([p](int *out) {
-                                                 simul_indices_ordered_sample_no_replacement(out, p.population, p.size);
-                                             }, p.size));
-                        });
-    sub->add_option("--population", ordered->population, "population size N")->required();
-    sub->add_option("--size", ordered->size, "sample size n <= N")->required();
-
-    sub = add("sample", "--size distinct indices of 1..--population, in reservoir order", Shape::vector,
-              [reservoir, check] {
-                  check(*reservoir);
-                  const P p = *reservoir;
-                  return vector_of(p.size, true, ints_to([p](int *out) {
-                                       simul_indices_sample_no_replacement(out, p.population, p.size);
-                                   }, p.size));
-              });
-    sub->add_option("--population", reservoir->population, "population size N")->required();
-    sub->add_option("--size", reservoir->size, "sample size n <= N")->required();
 }
 
-void add_lhs(const AddSubcommand &add)
+using IndexSample = std::vector<int> (*)(int population, int size);
+
+void add_index_sample(const AddDistribution &add, const char *name, const char *description, IndexSample sample)
 {
-    struct P { int points = 0, dims = 0; bool large = false; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("lhs", "Latin hypercube design: --points rows of --dims coordinates in (0, 1)",
-                        Shape::matrix, [p] {
-                            require(p->points >= 1, "--points", "must be at least 1");
-                            require(p->dims >= 1, "--dims", "must be at least 1");
-                            require(static_cast<long long>(p->points) * p->dims <= 10000000, "--points",
-                                    "times --dims must not exceed 10000000");
-                            const P q = *p;
-                            auto perm = std::make_shared<std::vector<int>>(
-                                static_cast<std::size_t>(q.points) * (q.large ? q.dims : 1));
-                            return matrix_of(q.points, q.dims, [q, perm](double *design) {
-                                if (q.large)
-                                    generate_large_LHS_design(design, q.points, q.dims, perm->data());
-                                else
-                                    generate_LHS_design(design, q.points, q.dims, perm->data());
-                            });
-                        });
-    sub->add_option("-p,--points", p->points, "number of points n")->required();
-    sub->add_option("-d,--dims", p->dims, "number of dimensions d")->required();
-    sub->add_flag("--large", p->large, "draw all d permutations first (generate_large_LHS_design)");
+    Distribution &d = add(name, description);
+    d.parameters.option("--population", "", "population size N")->required();
+    d.parameters.option("--size", "", "sample size n <= N")->required();
+    d.prepare = [sample](const Parameters &p) {
+        const long long population = p.whole("--population"), size = p.whole("--size");
+        checks::sample_size(population, size, "--population", "--size");
+        const int n = draw_size(size, "--size");
+        return vector_of(n, true, [sample, N = int(population), n] { return sample(N, n); });
+    };
+}
+
+void add_samples(const AddDistribution &add)
+{
+    add_index_sample(add, "ordered-sample", "--size distinct indices of 1..--population, in increasing order",
+                     variates::ordered_sample);
+    add_index_sample(add, "sample", "--size distinct indices of 1..--population, in reservoir order",
+                     variates::sample);
+}
+
+using Design = std::vector<double> (*)(int points, int dims);
+
+void add_design(const AddDistribution &add, const char *name, const char *description, Design design)
+{
+    Distribution &d = add(name, description);
+    d.parameters.option("-p,--points", "", "number of points n")->required();
+    d.parameters.option("-d,--dims", "", "number of dimensions d")->required();
+    d.prepare = [design](const Parameters &p) {
+        const int points = checks::size(p.whole("--points"), "--points", 1);
+        const int dims = checks::size(p.whole("--dims"), "--dims", 1);
+        draw_size(static_cast<long long>(points) * dims, "--points");
+        return matrix_of(points, dims, [design, points, dims] { return design(points, dims); });
+    };
+}
+
+void add_designs(const AddDistribution &add)
+{
+    add_design(add, "lhs-design", "Latin hypercube design: --points rows of --dims coordinates in (0, 1)",
+               variates::lhs_design);
+    add_design(add, "large-lhs-design", "the same design with all --dims permutations drawn first",
+               variates::large_lhs_design);
 }
 
 // ---- Multivariate and matrix variates ----
 
-void add_mvnormal(const AddSubcommand &add)
+void add_multivariate_normal(const AddDistribution &add)
 {
-    struct P { int dim = 0; std::vector<double> mean, cov, factor; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("mvnormal", "multivariate normal with --mean and covariance --cov (or lower --factor)",
-                        Shape::vector, [p] {
-                            require(!p->mean.empty() || p->dim >= 1, "--dim", "must be at least 1 (or give --mean)");
-                            const int d = p->mean.empty() ? dimension_of(std::size_t(p->dim), "--dim")
-                                                          : dimension_of(p->mean.size(), "--mean");
-                            require(p->dim == 0 || p->dim == d, "--dim", "must equal the length of --mean");
-                            for (double m : p->mean)
-                                require_finite(m, "--mean");
-                            const variates::Matrix factor = lower_factor(d, p->cov, "--cov", p->factor, "--factor");
-                            if (p->mean.empty())
-                                return vector_of(d, false, [factor](double *out) {
-                                    const std::vector<double> x = variates::mult_normal(factor);
-                                    std::copy(x.begin(), x.end(), out);
-                                });
-                            return vector_of(d, false, [factor, mean = p->mean](double *out) {
-                                const std::vector<double> x = variates::mult_normal(mean, factor);
-                                std::copy(x.begin(), x.end(), out);
-                            });
-                        });
-    sub->add_option("--dim", p->dim, "dimension d (when --mean is not given: zero mean)");
-    list(sub, "--mean", p->mean, "mean vector, d values");
-    CLI::Option *cov = list(sub, "--cov", p->cov, "covariance matrix, d * d values row by row (default identity)");
-    list(sub, "--factor", p->factor, "lower factor T of the covariance T T', d * d values row by row")->excludes(cov);
+    Distribution &m = add("multivariate-normal",
+                          "multivariate normal with --mean and covariance --cov (or lower --factor)");
+    Parameters &p = m.parameters;
+    p.option("--dim", "", "dimension d (when --mean is not given: zero mean)");
+    p.list("--mean", "mean vector, d values");
+    CLI::Option *cov = p.list("--cov", "covariance matrix, d * d values row by row (default identity)");
+    p.list("--factor", "lower factor T of the covariance T T', d * d values row by row")->excludes(cov);
+    m.prepare = [](const Parameters &p) {
+        require(p.given("--mean") || p.given("--dim"), "--dim", "is needed when --mean is not given");
+        const std::vector<double> mean = p.given("--mean") ? p.reals("--mean") : std::vector<double>{};
+        const int d = p.given("--mean") ? dimension(mean.size(), "--mean") : dimension(p.whole("--dim"), "--dim");
+        require(!p.given("--dim") || p.whole("--dim") == d, "--dim", "must equal the length of --mean");
+        checks::all_finite(mean.data(), mean.size(), "--mean");
+        const variates::Matrix factor = lower_factor(p, d, "--cov", "--factor");
+        if (mean.empty())
+            return vector_of(d, false, [factor] { return variates::multivariate_normal(factor); });
+        return vector_of(d, false, [factor, mean] { return variates::multivariate_normal(mean, factor); });
+    };
 }
 
-void add_mvnormal_mixture(const AddSubcommand &add)
+// The K lower factors of a mixture, one after the other: from --factors as
+// they stand, from --covs factored, or the identity for every component.
+std::vector<double> mixture_factors(const Parameters &p, int K, int d)
 {
-    struct P { int dim = 0; std::vector<double> probs, means, covs, factors; };
-    auto p = std::make_shared<P>();
-    CLI::App *sub = add("mvnormal-mixture",
-                        "mixture of multivariate normals: component k with probability --probs[k]",
-                        Shape::vector, [p] {
-                            const int d = dimension_of(std::size_t(std::max(p->dim, 0)), "--dim");
-                            require_probabilities(p->probs, "--probs");
-                            const std::size_t K = p->probs.size(), cells = std::size_t(d) * d;
-                            require(K <= 10000, "--probs", "needs at most 10000 components");
-                            require_size(p->means.size(), K * d, "--means", "needs K * d values, one row per component");
-                            for (double m : p->means)
-                                require_finite(m, "--means");
-                            const bool factored = !p->factors.empty();
-                            const std::vector<double> &given = factored ? p->factors : p->covs;
-                            const char *name = factored ? "--factors" : "--covs";
-                            require(given.empty() || given.size() == K * cells, name,
-                                    "needs K * d * d values, one matrix per component");
-                            std::vector<double> factors;
-                            for (std::size_t k = 0; k < K; ++k) {
-                                std::vector<double> one;
-                                if (!given.empty())
-                                    one.assign(given.begin() + k * cells, given.begin() + (k + 1) * cells);
-                                const variates::Matrix factor =
-                                    lower_factor(d, factored ? std::vector<double>{} : one, "--covs",
-                                                 factored ? one : std::vector<double>{}, "--factors");
-                                factors.insert(factors.end(), factor.values().begin(), factor.values().end());
-                            }
-                            return vector_of(d, false, [d, probs = p->probs, means = p->means, factors](double *out) {
-                                const std::vector<double> x = variates::mult_normal_mixture(probs, means, factors, d);
-                                std::copy(x.begin(), x.end(), out);
-                            });
-                        });
-    sub->add_option("--dim", p->dim, "dimension d")->required();
-    list(sub, "--probs", p->probs, "the K component probabilities, adding up to 1")->required();
-    list(sub, "--means", p->means, "the K mean vectors, K * d values")->required();
-    CLI::Option *covs = list(sub, "--covs", p->covs, "the K covariance matrices, K * d * d values (default identity)");
-    list(sub, "--factors", p->factors, "the K lower factors instead of --covs, K * d * d values")->excludes(covs);
+    const std::size_t cells = std::size_t(d) * d;
+    const bool factored = p.given("--factors");
+    const std::string name = factored ? "--factors" : "--covs";
+    if (!p.given(name)) {
+        const std::vector<double> identity = variates::Matrix::identity(d).values();
+        std::vector<double> factors;
+        for (int k = 0; k < K; ++k)
+            factors.insert(factors.end(), identity.begin(), identity.end());
+        return factors;
+    }
+    std::vector<double> factors = p.reals(name);
+    checks::same_length(factors.size(), K * cells, name, "K * d * d values, one matrix per component");
+    for (int k = 0; k < K; ++k) {
+        double *one = factors.data() + k * cells;
+        if (factored) {
+            checks::lower_factor(one, d, name);
+        } else {
+            const std::vector<double> factor = checks::covariance_factor(one, d, name);
+            std::copy(factor.begin(), factor.end(), one);
+        }
+    }
+    return factors;
 }
 
-void add_direction(const AddSubcommand &add)
+void add_multivariate_normal_mixture(const AddDistribution &add)
 {
-    auto dim = std::make_shared<int>(0);
-    CLI::App *sub = add("direction", "direction uniform on the unit sphere in --dim dimensions", Shape::vector, [dim] {
-        const int d = dimension_of(std::size_t(std::max(*dim, 0)), "--dim");
-        return vector_of(d, false, [d](double *out) { simul_uniform_direction(out, d); });
-    });
-    sub->add_option("--dim", *dim, "dimension d")->required();
+    Distribution &m = add("multivariate-normal-mixture",
+                          "mixture of multivariate normals: component k with probability --probs[k]");
+    Parameters &p = m.parameters;
+    p.option("--dim", "", "dimension d")->required();
+    p.list("--probs", "the K component probabilities, adding up to 1")->required();
+    p.list("--means", "the K mean vectors, K * d values")->required();
+    CLI::Option *covs = p.list("--covs", "the K covariance matrices, K * d * d values (default identity)");
+    p.list("--factors", "the K lower factors instead of --covs, K * d * d values")->excludes(covs);
+    m.prepare = [](const Parameters &p) {
+        const int d = dimension(p.whole("--dim"), "--dim");
+        const std::vector<double> probs = p.reals("--probs"), means = p.reals("--means");
+        checks::probabilities(probs, "--probs");
+        const std::size_t K = probs.size(), cells = std::size_t(d) * d;
+        require(K * cells <= std::size_t(kLargestDraw), "--probs",
+                "has too many components: K * d * d must not exceed 2^24 values");
+        checks::same_length(means.size(), K * d, "--means", "K * d values, one mean vector per component");
+        checks::all_finite(means.data(), means.size(), "--means");
+        const std::vector<double> factors = mixture_factors(p, int(K), d);
+        return vector_of(d, false, [=] {
+            return variates::multivariate_normal_mixture(probs.data(), int(K), means.data(), factors.data(), d);
+        });
+    };
 }
 
-// Wishart and inverse Wishart share their parameters; --factor prints the
-// triangular factor instead of the matrix (lower triangles, zeros above).
-struct WishartParameters {
-    int dim = 0;
-    double df = 0;
-    std::vector<double> scale, scale_factor;
-    bool factor = false;
+void add_uniform_direction(const AddDistribution &add)
+{
+    Distribution &u = add("uniform-direction", "direction uniform on the unit sphere in --dim dimensions");
+    u.parameters.option("--dim", "", "dimension d")->required();
+    u.prepare = [](const Parameters &p) {
+        const int d = draw_size(p.whole("--dim"), "--dim");
+        return vector_of(d, false, [d] { return variates::uniform_direction(d); });
+    };
+}
+
+// The Wishart family shares its parameters: --df, and the scale given as a
+// matrix, as its lower factor, or as the identity of dimension --dim.
+void add_wishart_options(Parameters &p)
+{
+    p.option("--df", "", "degrees of freedom nu, a whole number")->required();
+    p.option("--dim", "", "dimension n (when no scale is given: identity scale)");
+    CLI::Option *scale = p.list("--scale", "scale matrix, n * n values row by row");
+    p.list("--scale-factor", "lower factor T of the scale T T' instead of --scale")->excludes(scale);
+}
+
+struct Wishart {
+    variates::Matrix scale_factor;
+    double nu;
 };
 
-void add_wishart_options(CLI::App *sub, WishartParameters &p, const char *factor_help)
+Wishart wishart_parameters(const Parameters &p, bool inverse)
 {
-    sub->add_option("--df", p.df, "degrees of freedom nu (its fraction is dropped)")->required();
-    sub->add_option("--dim", p.dim, "dimension n (when --scale is not given: identity scale)");
-    CLI::Option *scale = list(sub, "--scale", p.scale, "scale matrix, n * n values row by row");
-    list(sub, "--scale-factor", p.scale_factor, "lower factor T of the scale T T' instead of --scale")->excludes(scale);
-    sub->add_flag("--factor", p.factor, factor_help);
-}
-
-// Checks the parameters and returns the scale's lower factor; `min_df` is
-// inverse Wishart needs --df at least n, so that the factor is invertible.
-variates::Matrix wishart_scale(const WishartParameters &p, bool df_at_least_dim)
-{
-    const std::size_t given = std::max(p.scale.size(), p.scale_factor.size());
-    int n = p.dim;
-    if (given > 0) {
-        n = static_cast<int>(std::lround(std::sqrt(double(given))));
-        require(std::size_t(n) * n == given, p.scale.empty() ? "--scale-factor" : "--scale",
-                "needs n * n values, row by row");
-        require(p.dim == 0 || p.dim == n, "--dim", "must match the size of the scale");
+    const std::string scale = p.given("--scale-factor") ? "--scale-factor" : "--scale";
+    int n;
+    if (p.given(scale)) {
+        const std::size_t values = p.reals(scale).size();
+        n = dimension(std::lround(std::sqrt(double(values))), scale);
+        require(std::size_t(n) * n == values, scale, "needs n * n values for some n, row by row");
+        require(!p.given("--dim") || p.whole("--dim") == n, "--dim", "must match the size of " + scale);
+    } else {
+        require(p.given("--dim"), "--dim", "is needed when no scale is given");
+        n = dimension(p.whole("--dim"), "--dim");
     }
-    dimension_of(std::size_t(std::max(n, 0)), "--dim");
-    require(n <= 1000, "--dim", "must not exceed 1000");
-    require(std::isfinite(p.df) && p.df >= 1 && p.df < INT_MAX, "--df", "must lie in [1, 2^31 - 1)");
-    if (df_at_least_dim)
-        require(p.df >= n, "--df", "must be at least the dimension");
-    return lower_factor(n, p.scale, "--scale", p.scale_factor, "--scale-factor");
+    const double nu = p.real("--df");
+    if (inverse)
+        checks::inverse_wishart_df(nu, n, "--df");
+    else
+        checks::wishart_df(nu, n, "--df");
+    checks::wishart_df_below_int_max(nu, "--df");
+    refuse_long_draws(n * nu, "--df");
+    Wishart w{lower_factor(p, n, "--scale", "--scale-factor"), nu};
+    if (inverse)
+        checks::full_rank_factor(w.scale_factor.data(), n, scale);
+    return w;
 }
 
-void add_wishart(const AddSubcommand &add)
+void add_wishart_factor(const AddDistribution &add)
 {
-    auto p = std::make_shared<WishartParameters>();
-    CLI::App *sub = add("wishart", "Wishart matrix with --df degrees of freedom and --scale, one row per line",
-                        Shape::matrix, [p] {
-                            const variates::Matrix scale = wishart_scale(*p, false);
-                            const int n = scale.size();
-                            return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
-                                const variates::Matrix m = factor_only ? variates::chol_wishart(scale, nu)
-                                                                       : variates::wishart(scale, nu).matrix;
-                                std::copy(m.values().begin(), m.values().end(), out);
-                            });
-                        });
-    add_wishart_options(sub, *p, "print the lower Wishart factor C (W = C C') instead of W");
+    Distribution &w = add("wishart-factor", "lower Wishart factor C (W = C C') with --df and --scale");
+    add_wishart_options(w.parameters);
+    w.prepare = [](const Parameters &p) {
+        const Wishart w = wishart_parameters(p, false);
+        const int n = w.scale_factor.size();
+        return matrix_of(n, n, [w] { return variates::wishart_factor(w.scale_factor, w.nu).values(); });
+    };
 }
 
-void add_inverse_wishart(const AddSubcommand &add)
+void add_wishart(const AddDistribution &add)
 {
-    auto p = std::make_shared<WishartParameters>();
-    CLI::App *sub = add("inverse-wishart",
-                        "inverse Wishart matrix with --df degrees of freedom and --scale, one row per line",
-                        Shape::matrix, [p] {
-                            const variates::Matrix scale = wishart_scale(*p, true);
-                            const int n = scale.size();
-                            return matrix_of(n, n, [scale, nu = p->df, factor_only = p->factor](double *out) {
-                                const variates::FactoredMatrix m = variates::inv_wishart(scale, nu);
-                                const variates::Matrix &shown = factor_only ? m.factor : m.matrix;
-                                std::copy(shown.values().begin(), shown.values().end(), out);
-                            });
-                        });
-    add_wishart_options(sub, *p, "print the lower Cholesky factor of the matrix instead");
+    Distribution &w = add("wishart", "Wishart matrix (lower triangle) with --df and --scale, one row per line");
+    add_wishart_options(w.parameters);
+    w.prepare = [](const Parameters &p) {
+        const Wishart w = wishart_parameters(p, false);
+        const int n = w.scale_factor.size();
+        return matrix_of(n, n, [w] { return variates::wishart(w.scale_factor, w.nu).matrix.values(); });
+    };
+}
+
+void add_inverse_wishart(const AddDistribution &add)
+{
+    Distribution &w = add("inverse-wishart",
+                          "inverse Wishart matrix (lower triangle) with --df and --scale, one row per line");
+    add_wishart_options(w.parameters);
+    w.parameters.flag("--factor", "print the lower Cholesky factor of the matrix instead");
+    w.prepare = [](const Parameters &p) {
+        const Wishart w = wishart_parameters(p, true);
+        const int n = w.scale_factor.size();
+        Sampler s = matrix_of(n, n, [w, factor = p.given("--factor")] {
+            const variates::FactoredMatrix m = variates::inverse_wishart(w.scale_factor, w.nu);
+            return (factor ? m.factor : m.matrix).values();
+        });
+        s.library_may_report = true;
+        return s;
+    };
 }
 
 }  // namespace
 
-void add_distributions(const AddSubcommand &add)
+void add_distributions(const AddDistribution &add)
 {
     add_uniform(add);
     add_integer(add);
@@ -571,6 +567,7 @@ void add_distributions(const AddSubcommand &add)
     add_gamma(add);
     add_inverse_gamma(add);
     add_beta(add);
+    add_generalised_beta(add);
     add_chi_squared(add);
     add_exponential(add);
     add_cauchy(add);
@@ -579,10 +576,11 @@ void add_distributions(const AddSubcommand &add)
     add_poisson(add);
     add_permutation(add);
     add_samples(add);
-    add_lhs(add);
-    add_mvnormal(add);
-    add_mvnormal_mixture(add);
-    add_direction(add);
+    add_designs(add);
+    add_multivariate_normal(add);
+    add_multivariate_normal_mixture(add);
+    add_uniform_direction(add);
+    add_wishart_factor(add);
     add_wishart(add);
     add_inverse_wishart(add);
 }

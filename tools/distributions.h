@@ -1,19 +1,23 @@
-// The tool's subcommands: one per distribution, design, vector or matrix.
+// The tool's subcommands, one per distribution family of
+// variates_functions.h, named as the family with hyphens for underscores.
 #ifndef VARIATES_TOOLS_DISTRIBUTIONS_H
 #define VARIATES_TOOLS_DISTRIBUTIONS_H
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 
+#include "parameters.h"
 #include "sampler.h"
 
-// Adds a subcommand whose parameters are checked, and its sampler built, by
-// `prepare` once the command line is read; `run` then draws from it.
-using Prepare = std::function<Sampler()>;
-using AddSubcommand = std::function<CLI::App *(const char *name, const char *description,
-                                               Shape shape, Prepare prepare)>;
+// A subcommand: its options, and what checks their values (through
+// variates_checks.hpp, throwing variates::parameter_error) and makes the
+// sampler that draws from them.
+struct Distribution {
+    Parameters parameters;
+    std::function<Sampler(const Parameters &)> prepare;
+};
 
-void add_distributions(const AddSubcommand &add);
+using AddDistribution = std::function<Distribution &(const char *name, const char *description)>;
+
+void add_distributions(const AddDistribution &add);
 
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,107 +16,149 @@ namespace {
 constexpr int kRealBins = 20;
 constexpr int kMaxIntegerBins = 50;
 constexpr int kBarWidth = 50;
+// The quartiles come from every k-th draw, k chosen to keep at most this many.
+constexpr long long kQuartileSample = 1 << 16;
 
-struct Range {
-    double min = INFINITY, max = -INFINITY;
-    long long finite = 0;
+struct Spread {
+    double min = INFINITY, max = -INFINITY, q1 = 0, q3 = 0;
+    char error[256] = "";  // a failed draw's message
 };
 
-Range scan(const std::function<double()> &draw, long long count)
+Spread scan(const std::function<double()> &draw, long long count)
 {
-    Range range;
+    Spread spread;
+    const long long step = std::max(1LL, (count + kQuartileSample - 1) / kQuartileSample);
+    std::vector<double> kept;
     for (long long i = 0; i < count; ++i) {
         const double x = draw();
-        if (!std::isfinite(x))
-            continue;
-        range.min = std::min(range.min, x);
-        range.max = std::max(range.max, x);
-        ++range.finite;
+        spread.min = std::min(spread.min, x);
+        spread.max = std::max(spread.max, x);
+        if (i % step == 0)
+            kept.push_back(x);
     }
-    return range;
+    std::sort(kept.begin(), kept.end());
+    if (!kept.empty()) {
+        spread.q1 = kept[(kept.size() - 1) / 4];
+        spread.q3 = kept[3 * (kept.size() - 1) / 4];
+    }
+    return spread;
 }
 
 // The generators' state (rand() and the normal pair cache) cannot be saved
 // and restored from outside the library, so a forked copy of the process
-// draws the stream once to find its range, and this process draws it again.
-Range scan_in_child(const std::function<double()> &draw, long long count)
+// draws the stream once to find its spread, and this process draws it again.
+Spread scan_in_child(Output &out, const std::function<double()> &draw, long long count)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         throw std::runtime_error("cannot create a pipe");
-    std::fflush(stdout);
+    out.flush();
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot fork");
     if (child == 0) {
         close(pipe_ends[0]);
-        const Range range = scan(draw, count);
-        const bool sent = write(pipe_ends[1], &range, sizeof range) == sizeof range;
+        Spread spread;
+        try {
+            spread = scan(draw, count);
+        } catch (const std::exception &e) {
+            std::snprintf(spread.error, sizeof spread.error, "%s", e.what());
+        }
+        const bool sent = write(pipe_ends[1], &spread, sizeof spread) == sizeof spread;
         _exit(sent ? 0 : 1);
     }
     close(pipe_ends[1]);
-    Range range;
-    const bool received = read(pipe_ends[0], &range, sizeof range) == sizeof range;
+    Spread spread;
+    const bool received = read(pipe_ends[0], &spread, sizeof spread) == sizeof spread;
     close(pipe_ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
     if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the range scan failed");
-    return range;
+        throw std::runtime_error("the scan for the histogram's range failed");
+    if (spread.error[0] != '\0')
+        throw std::runtime_error(spread.error);
+    return spread;
 }
 
 struct Bins {
-    double lower, width;
+    double lower, upper, width;
     bool per_value;
     std::vector<long long> counts;
+    long long below = 0, above = 0;
 
-    int index(double x) const
+    void add(double x)
     {
-        const double offset = width > 0 ? std::floor((x - lower) / width) : 0.0;
-        return static_cast<int>(std::clamp(offset, 0.0, double(counts.size() - 1)));
+        if (x < lower)
+            ++below;
+        else if (x > upper)
+            ++above;
+        else
+            ++counts[std::min(counts.size() - 1, std::size_t(width > 0 ? (x - lower) / width : 0.0))];
     }
 
-    std::string label(int i) const
+    std::string label(std::size_t i) const
     {
         char text[64];
         if (per_value)
-            std::snprintf(text, sizeof text, "%.17g", lower + i);
+            std::snprintf(text, sizeof text, "%.17g", lower + double(i));
         else
-            std::snprintf(text, sizeof text, i + 1 == int(counts.size()) ? "[%.6g, %.6g]" : "[%.6g, %.6g)",
-                          lower + i * width, lower + (i + 1) * width);
+            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)",
+                          lower + double(i) * width, lower + double(i + 1) * width);
         return text;
     }
 };
 
-Bins bins_for(const Range &range, bool integer)
+Bins bins_over(double lower, double upper, bool integer, int bins)
 {
-    const double span = range.max - range.min;
-    if (integer && span < kMaxIntegerBins)
-        return {range.min, 1.0, true, std::vector<long long>(std::size_t(span) + 1)};
-    return {range.min, span / kRealBins, false, std::vector<long long>(span > 0 ? kRealBins : 1)};
+    const double first = std::ceil(lower), last = std::floor(upper);
+    if (integer && bins == 0 && last >= first && last - first < kMaxIntegerBins)
+        return {first, last, 1.0, true, std::vector<long long>(std::size_t(last - first) + 1)};
+    const int n = upper > lower ? (bins > 0 ? bins : kRealBins) : 1;
+    // Each end divided first, so that a range as wide as the doubles does not overflow.
+    return {lower, upper, upper / n - lower / n, false, std::vector<long long>(std::size_t(n))};
+}
+
+Bins bins_for(const Spread &spread, bool integer, int bins)
+{
+    const double iqr = spread.q3 - spread.q1;
+    double lower = spread.min, upper = spread.max;
+    if (iqr > 0) {
+        lower = std::max(lower, spread.q1 - 3 * iqr);
+        upper = std::min(upper, spread.q3 + 3 * iqr);
+    }
+    return bins_over(lower, upper, integer, bins);
+}
+
+void print_line(Output &out, const std::string &label, long long count, long long tallest)
+{
+    const int bar = tallest > 0 ? int(double(count) / double(tallest) * kBarWidth + 0.5) : 0;
+    out.print("%-28s %12lld%s%s\n", label.c_str(), count, bar > 0 ? "  " : "",
+              std::string(std::size_t(bar), '#').c_str());
 }
 
 }  // namespace
 
-void print_histogram(const std::function<double()> &draw, long long count, bool integer)
+void print_histogram(Output &out, const std::function<double()> &draw, long long count, bool integer,
+                     const HistogramOptions &options)
 {
-    const Range range = scan_in_child(draw, count);
-    long long non_finite = count - range.finite;
-    if (range.finite > 0) {
-        Bins bins = bins_for(range, integer);
-        for (long long i = 0; i < count; ++i) {
-            const double x = draw();
-            if (std::isfinite(x))
-                ++bins.counts[bins.index(x)];
-        }
-        const long long tallest = *std::max_element(bins.counts.begin(), bins.counts.end());
-        for (std::size_t i = 0; i < bins.counts.size(); ++i) {
-            const int bar = int(double(bins.counts[i]) / double(tallest) * kBarWidth + 0.5);
-            std::printf("%-28s %12lld  %s\n", bins.label(int(i)).c_str(), bins.counts[i],
-                        std::string(std::size_t(bar), '#').c_str());
-        }
+    if (count == 0)
+        return out.flush();
+    Bins bins = options.range_given ? bins_over(options.lower, options.upper, integer, options.bins)
+                                    : bins_for(scan_in_child(out, draw, count), integer, options.bins);
+    for (long long i = 0; i < count; ++i)
+        bins.add(draw());
+    const long long tallest =
+        std::max({*std::max_element(bins.counts.begin(), bins.counts.end()), bins.below, bins.above});
+    for (std::size_t i = 0; i < bins.counts.size(); ++i)
+        print_line(out, bins.label(i), bins.counts[i], tallest);
+    char bound[40];
+    if (bins.below > 0) {
+        std::snprintf(bound, sizeof bound, "below %.6g", bins.lower);
+        print_line(out, bound, bins.below, tallest);
     }
-    if (non_finite > 0)
-        std::printf("%-28s %12lld\n", "not finite", non_finite);
-    std::fflush(stdout);
+    if (bins.above > 0) {
+        std::snprintf(bound, sizeof bound, "above %.6g", bins.upper);
+        print_line(out, bound, bins.above, tallest);
+    }
+    out.flush();
 }

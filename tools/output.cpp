@@ -1,69 +1,80 @@
 #include "output.h"
 
-#include <cmath>
-#include <cstdio>
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
 
 namespace {
 
-// Seventeen significant digits give back the exact double; ints print plain.
-void number(double x, Format format)
+[[noreturn]] void fail()
 {
-    if (format == Format::json && !std::isfinite(x))
-        std::fputs("null", stdout);
-    else
-        std::printf("%.17g", x);
+    throw output_error(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
 }  // namespace
 
-Format parse_format(const std::string &name)
+void Output::put(const char *text)
 {
-    if (name == "csv")
-        return Format::csv;
-    if (name == "json")
-        return Format::json;
-    return Format::text;
+    if (std::fputs(text, file_) == EOF)
+        fail();
 }
 
-Writer::Writer(Format format, Shape shape, int rows, int columns)
-    : format_(format), shape_(shape), rows_(rows), columns_(columns)
+void Output::print(const char *format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vfprintf(file_, format, arguments);
+    va_end(arguments);
+    if (written < 0)
+        fail();
+}
+
+void Output::flush()
+{
+    if (std::fflush(file_) != 0 || std::ferror(file_))
+        fail();
+}
+
+Writer::Writer(Output &out, Format format, Shape shape, int rows, int columns)
+    : out_(out), format_(format), shape_(shape), rows_(rows), columns_(columns)
 {
 }
 
 void Writer::begin()
 {
     if (format_ == Format::json) {
-        std::fputs("[", stdout);
+        out_.put("[");
     } else if (format_ == Format::csv) {
         if (shape_ == Shape::number) {
-            std::fputs("x\n", stdout);
+            out_.put("x\n");
             return;
         }
         if (shape_ == Shape::matrix)
-            std::fputs("draw,", stdout);
+            out_.put("draw,");
         for (int j = 1; j <= columns_; ++j)
-            std::printf(j == 1 ? "x%d" : ",x%d", j);
-        std::fputs("\n", stdout);
+            out_.print(j == 1 ? "x%d" : ",x%d", j);
+        out_.put("\n");
     }
 }
 
 void Writer::separator(const char *text, bool first)
 {
     if (!first)
-        std::fputs(text, stdout);
+        out_.put(text);
 }
 
+// Seventeen significant digits give back the exact double; ints print plain.
 void Writer::row(const double *values)
 {
     const char *between = format_ == Format::text ? " " : format_ == Format::csv ? "," : ", ";
     if (format_ == Format::json && shape_ != Shape::number)
-        std::fputs("[", stdout);
+        out_.put("[");
     for (int j = 0; j < columns_; ++j) {
         separator(between, j == 0);
-        number(values[j], format_);
+        out_.print("%.17g", values[j]);
     }
     if (format_ == Format::json && shape_ != Shape::number)
-        std::fputs("]", stdout);
+        out_.put("]");
 }
 
 void Writer::draw(const double *values)
@@ -72,13 +83,13 @@ void Writer::draw(const double *values)
     if (format_ == Format::json) {
         separator(",\n ", draws_ == 1);
         if (shape_ == Shape::matrix)
-            std::fputs("[", stdout);
+            out_.put("[");
         for (int i = 0; i < rows_; ++i) {
             separator(", ", i == 0);
             row(values + static_cast<long long>(i) * columns_);
         }
         if (shape_ == Shape::matrix)
-            std::fputs("]", stdout);
+            out_.put("]");
         return;
     }
     // Text separates matrices by an empty line; CSV numbers them instead.
@@ -86,15 +97,15 @@ void Writer::draw(const double *values)
         separator("\n", draws_ == 1);
     for (int i = 0; i < rows_; ++i) {
         if (format_ == Format::csv && shape_ == Shape::matrix)
-            std::printf("%lld,", draws_);
+            out_.print("%lld,", draws_);
         row(values + static_cast<long long>(i) * columns_);
-        std::fputs("\n", stdout);
+        out_.put("\n");
     }
 }
 
 void Writer::end()
 {
     if (format_ == Format::json)
-        std::fputs("]\n", stdout);
-    std::fflush(stdout);
+        out_.put("]\n");
+    out_.flush();
 }

@@ -1,5 +1,6 @@
 """The checks, one or more per generator with a known distribution."""
 
+import ctypes
 import math
 
 import numpy as np
@@ -8,12 +9,16 @@ from scipy import linalg, special, stats
 import variates
 from checks import (
     Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
-    integer_check, ks_draws, ks_result, moment_draws, one_percent_more, outcome_check,
+    integer_check, ks_draws, ks_result, moment_check, moment_draws, one_percent_more, outcome_check,
     permutation_code, seed_for,
     require, subset_code, zscore_result,
 )
 
 CHECKS = []
+
+# The C library itself, the package's copy, already loaded: for the few
+# checks of C contracts that the package refuses to call.
+LIBRARY = ctypes.CDLL("libvariates.so.0")
 
 
 def add(check):
@@ -28,12 +33,12 @@ def sized(function, *args, **kwargs):
 # ---- Uniform ----
 add(continuous("uniform", "a biased or coarse uniform source, on which every generator rests",
                stats.uniform(), sized("uniform")))
-add(continuous("continuous_uniform(-2, 6)", "a wrong scaling of u onto [a, b]",
-               stats.uniform(-2, 8), sized("continuous_uniform", -2.0, 6.0)))
+add(continuous("uniform(-2, 6)", "a wrong scaling of u onto [low, high]",
+               stats.uniform(-2, 8), sized("uniform", -2.0, 6.0)))
 for a, b in ((1, 6), (-3, 3)):
-    add(integer_check(f"discrete_uniform({a}, {b})",
-                      "a missing or over-weighted end value (floor and width of a..b)",
-                      stats.randint(a, b + 1), None, sized("discrete_uniform", a, b)))
+    add(integer_check(f"integer({a}, {b})",
+                      "a missing or over-weighted end value (floor and width of low..high)",
+                      stats.randint(a, b + 1), None, sized("integer", a, b)))
 
 # ---- Normal ----
 add(continuous("standard_normal",
@@ -68,9 +73,9 @@ for label, mean, sd, lower, upper in TRUNCATED:
                    sized("truncated_normal", mean, sd, lower, upper)))
 
 MIX = ([0.25, 0.5, 0.25], [-3.0, 0.0, 4.0], [0.5, 1.0, 2.0])
-add(continuous("mixture_normal",
+add(continuous("normal_mixture",
                "a wrong component choice (weights off by one, the last weight read) or component law",
-               Mixture(*MIX), sized("mixture_normal", *MIX)))
+               Mixture(*MIX), sized("normal_mixture", *MIX)))
 
 # ---- Gamma family ----
 for shape in (0.05, 0.3, 0.999, 1.0, 1.001, 2.5, 100.0):
@@ -78,7 +83,12 @@ for shape in (0.05, 0.3, 0.999, 1.0, 1.001, 2.5, 100.0):
     add(continuous(f"gamma({shape}, rate 2) {method}",
                    f"an error in the {method} method at this shape (both branches of GS below 1; "
                    "the squeeze and the log test above 1), or rate taken as scale",
-                   stats.gamma(shape, scale=0.5), sized("gamma", shape, 2.0)))
+                   stats.gamma(shape, scale=0.5), sized("gamma", shape, rate=2.0)))
+# NumPy's parameters: the second argument is a scale, passed as rate 1 / scale.
+for shape, scale in ((2.0, 3.0), (0.5, 4.0)):
+    add(continuous(f"gamma({shape}, {scale}) NumPy's scale",
+                   "the scale taken as a rate (NumPy's gamma(2, 3) has mean 6)",
+                   stats.gamma(shape, scale=scale), sized("gamma", shape, scale)))
 for shape, scale in ((3.0, 2.0), (0.5, 1.0)):
     add(continuous(f"inverse_gamma({shape}, {scale})",
                    "the reciprocal taken of the wrong quantity (b / g instead of 1 / g with rate b)",
@@ -90,10 +100,12 @@ add(continuous("generalised_beta(2, 3, -1, 4)", "a wrong map of B onto [lower, u
                stats.beta(2.0, 3.0, loc=-1.0, scale=5.0), sized("generalised_beta", 2.0, 3.0, -1.0, 4.0)))
 for k in (1, 4, 50):
     add(continuous(f"chi_squared({k})", "a wrong number of squared normals summed",
-                   stats.chi2(k), sized("chi_squared", k)))
+                   stats.chi2(k), sized("chisquare", k)))
 for rate in (1.0, 0.25):
     add(continuous(f"exponential(rate {rate})", "the rate taken as a scale",
-                   stats.expon(scale=1 / rate), sized("exponential", rate)))
+                   stats.expon(scale=1 / rate), sized("exponential", rate=rate)))
+add(continuous("exponential(2) NumPy's scale", "the scale taken as a rate (NumPy's exponential(2) has mean 2)",
+               stats.expon(scale=2.0), sized("exponential", 2.0)))
 add(continuous("standard_cauchy", "a wrong centring or width of the tangent map",
                stats.cauchy(), sized("standard_cauchy")))
 add(continuous("cauchy(1, 3)", "swapped location and scale", stats.cauchy(1.0, 3.0),
@@ -101,21 +113,33 @@ add(continuous("cauchy(1, 3)", "swapped location and scale", stats.cauchy(1.0, 3
 
 
 # ---- Discrete ----
-def categorical(name, probs, law, guards):
+def c_discrete(probs):
+    """n calls of discreterng itself, for probability vectors that the
+    package refuses (they do not add up to 1) but whose handling is part of
+    the C function's contract: categories 1..K."""
+    library = LIBRARY
+    library.discreterng.restype = ctypes.c_int
+    library.discreterng.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    p = np.ascontiguousarray(probs, dtype=float)
+    return lambda n: np.fromiter((library.discreterng(p.ctypes.data, p.size) for _ in range(n)), np.int32, n)
+
+
+def categorical(name, law, guards, draw, first):
     law = np.asarray(law, dtype=float)
     error = one_percent_more(law, np.argmax(law))
     positive = law > 0
-    support = np.arange(1, law.size + 1)
-    add(counts_check(name, guards, support[positive], law[positive],
-                     error[positive], sized("discrete", probs)))
+    support = np.arange(first, first + law.size)
+    add(counts_check(name, guards, support[positive], law[positive], error[positive], draw))
 
 
-categorical("discrete [0.2, 0.5, 0.3]", [0.2, 0.5, 0.3], [0.2, 0.5, 0.3],
-            "an off-by-one in the running sums or in the categories")
-categorical("discrete [0.2, 0.3, NaN]", [0.2, 0.3, math.nan], [0.2, 0.3, 0.5],
-            "the last entry read: category K must take the remainder whatever it holds")
-categorical("discrete [0.6, 0.6, 0.1, 0.1]", [0.6, 0.6, 0.1, 0.1], [0.6, 0.4, 0.0, 0.0],
-            "a normalised or re-read vector: no category past a running sum of 1 may occur")
+categorical("discrete [0.2, 0.5, 0.3]", [0.2, 0.5, 0.3],
+            "an off-by-one in the running sums or in the categories", sized("discrete", [0.2, 0.5, 0.3]), 0)
+categorical("discreterng [0.2, 0.3, NaN]", [0.2, 0.3, 0.5],
+            "the last entry read: category K must take the remainder whatever it holds",
+            c_discrete([0.2, 0.3, math.nan]), 1)
+categorical("discreterng [0.6, 0.6, 0.1, 0.1]", [0.6, 0.4, 0.0, 0.0],
+            "a normalised or re-read vector: no category past a running sum of 1 may occur",
+            c_discrete([0.6, 0.6, 0.1, 0.1]), 1)
 
 # Binomial on both sides of the inversion limit (1 - p)^n >= 2^-1022 and
 # past it, where another method serves; Poisson on both sides of 5 and of
@@ -143,12 +167,10 @@ def shuffles(n):
 add(outcome_check("shuffle of 4: all 24 orders",
                   "a biased shuffle (the classic off-by-one in the range of j favours some orders)",
                   24, shuffles))
-for ordered in (True, False):
-    label = "ordered" if ordered else "reservoir"
+for function, label in (("ordered_sample", "ordered"), ("sample", "reservoir")):
     add(outcome_check(f"sample(7, 3) {label}: all 35 subsets",
                       "a sampler favouring some indices (a skip or reservoir slot off by one)", 35,
-                      lambda n, o=ordered: subset_code(np.stack([variates.sample(7, 3, ordered=o)
-                                                                 for _ in range(n)]), 7)))
+                      lambda n, f=function: subset_code(getattr(variates, f)(7, 3, size=n) + 1, 7)))
 
 
 def lhs_check(large):
@@ -162,7 +184,7 @@ def lhs_check(large):
         excess[0] *= 1.05
         draws = max(chi_square_draws(uniform, excess / excess.sum()), ks_draws(stats.uniform()) // 6)
         variates.seed(seed_for(name))
-        designs = np.stack([variates.lhs(3, 2, large=large) for _ in range(draws)])
+        designs = (variates.large_lhs_design if large else variates.lhs_design)(3, 2, size=draws)
         strata = np.floor(designs * 3).astype(int)  # (draws, point, dimension)
         latin = np.all(np.sort(strata, axis=1) == np.arange(3)[None, :, None])
         # The arrangement: the strata of both dimensions in point order, one of 36.
@@ -230,12 +252,19 @@ SIGMA = FACTOR @ FACTOR.T
 MEAN = np.array([1.0, -2.0, 0.5])
 add(multivariate_check("multivariate_normal",
                        "a factor applied transposed or from its upper triangle, or a misplaced mean",
-                       sized("multivariate_normal", MEAN, FACTOR), MEAN, SIGMA,
+                       sized("multivariate_normal", MEAN, factor=FACTOR), MEAN, SIGMA,
                        lambda a: stats.norm(a @ MEAN, math.sqrt(a @ SIGMA @ a))))
 add(multivariate_check("multivariate_normal, zero mean",
                        "a factor applied transposed or from its upper triangle",
-                       sized("multivariate_normal", None, FACTOR), np.zeros(3), SIGMA,
+                       sized("multivariate_normal", None, factor=FACTOR), np.zeros(3), SIGMA,
                        lambda a: stats.norm(0.0, math.sqrt(a @ SIGMA @ a))))
+# NumPy's parameters: the covariance itself, factored by the package.
+COV = np.array([[4.0, 1.0, -0.5], [1.0, 2.5, 0.3], [-0.5, 0.3, 1.0]])
+add(multivariate_check("multivariate_normal(mean, cov) NumPy's covariance",
+                       "the covariance read as a factor, or factored wrongly (NumPy's multivariate_normal(mean, "
+                       "cov) has covariance cov)",
+                       sized("multivariate_normal", MEAN, COV), MEAN, COV,
+                       lambda a: stats.norm(a @ MEAN, math.sqrt(a @ COV @ a))))
 
 MIX_PROBS = np.array([0.3, 0.7])
 MIX_MEANS = np.array([[0.0, 0.0], [3.0, -2.0]])
@@ -244,9 +273,9 @@ MIX_COVS = MIX_FACTORS @ np.transpose(MIX_FACTORS, (0, 2, 1))
 MIX_MEAN = MIX_PROBS @ MIX_MEANS
 MIX_COV = (np.einsum("k,kij->ij", MIX_PROBS, MIX_COVS + np.einsum("ki,kj->kij", MIX_MEANS, MIX_MEANS))
            - np.outer(MIX_MEAN, MIX_MEAN))
-add(multivariate_check("mixture_multivariate_normal",
+add(multivariate_check("multivariate_normal_mixture",
                        "a wrong component chosen or the wrong component's mean or factor used",
-                       sized("mixture_multivariate_normal", MIX_PROBS, MIX_MEANS, MIX_FACTORS),
+                       sized("multivariate_normal_mixture", MIX_PROBS, MIX_MEANS, factor=MIX_FACTORS),
                        MIX_MEAN, MIX_COV,
                        lambda a: Mixture(MIX_PROBS, MIX_MEANS @ a,
                                          np.sqrt(np.einsum("i,kij,j->k", a, MIX_COVS, a)))))
@@ -281,17 +310,41 @@ SCALE = np.array([[2.0, 0.0, 0.0], [0.5, 1.0, 0.0], [0.1, -0.3, 0.7]])
 MAX_MATRICES = 1_000_000
 
 
-def bartlett_check(nu, uplo):
-    name = f"wishart_factor(3 x 3, nu {nu}, uplo {uplo})"
+def c_wishart_factors(scale, nu, triangle):
+    """n calls of simul_chol_wishart itself: the package refuses a fractional
+    nu (it is not the Wishart law), whose floor is part of the C contract."""
+    library = LIBRARY
+    library.simul_chol_wishart.restype = None
+    library.simul_chol_wishart.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_double]
+    selector = {"lower": 122, "upper": 121}[triangle]
+
+    def draw(n):
+        out = np.empty((n, 3, 3))
+        for k in range(n):
+            library.simul_chol_wishart(out[k].ctypes.data, scale.ctypes.data, 3, selector, nu)
+        return out
+    return draw
+
+
+def bartlett_check(nu, triangle):
+    fraction = nu != math.floor(nu)
+    function = "simul_chol_wishart" if fraction else "wishart_factor"
+    name = f"{function}(3 x 3, nu {nu}, {triangle})"
     guards = ("a Bartlett factor with wrong diagonal degrees of freedom (the fraction of nu must be "
               "dropped) or non-normal entries below it, or the scale's triangle misread")
-    scale = SCALE if uplo == "L" else np.ascontiguousarray(SCALE.T)
+    scale = SCALE if triangle == "lower" else np.ascontiguousarray(SCALE.T)
+    if fraction:
+        draw = c_wishart_factors(scale, nu, triangle)
+    else:
+        def draw(n):
+            return variates.wishart_factor(nu, scale_factor=scale, triangle=triangle, size=n)
 
     def run():
         dofs = [math.floor(nu - i) for i in range(3)]
         n = min(MAX_MATRICES, ks_draws(stats.chi2(min(dofs))))
         variates.seed(seed_for(name))
-        C = variates.wishart_factor(scale, nu, uplo=uplo, size=n)
+        C = draw(n)
         B = linalg.solve_triangular(SCALE, C.transpose(1, 0, 2).reshape(3, -1), lower=True)
         B = B.reshape(3, n, 3).transpose(1, 0, 2)
         parts = [ks_result(name, guards, B[:, i, i] ** 2, stats.chi2(dofs[i]), f"B{i + 1}{i + 1}^2")
@@ -302,8 +355,8 @@ def bartlett_check(nu, uplo):
     return Check(name, guards, run)
 
 
-add(bartlett_check(6.5, "L"))
-add(bartlett_check(5.0, "U"))
+add(bartlett_check(6.5, "lower"))
+add(bartlett_check(5.0, "upper"))
 
 
 def log_det_moments(nu, d):
@@ -313,17 +366,21 @@ def log_det_moments(nu, d):
     return np.sum(special.digamma(k / 2) + math.log(2)), np.sum(special.polygamma(1, k / 2))
 
 
-def wishart_check(nu):
-    name = f"wishart(3 x 3, nu {nu})"
+def wishart_check(nu, by_scale):
+    """by_scale: with scipy's parameter, the scale matrix Sigma, which the
+    package factors; otherwise with the library's, its factor."""
+    name = f"wishart(3 x 3, nu {nu}{', scale Sigma' if by_scale else ''})"
     guards = ("a Wishart matrix off in its mean (nu Sigma), its variances, the laws of its diagonal "
               "or of its determinant")
 
     def run():
         n = min(MAX_MATRICES, ks_draws(stats.chi2(nu)))
         variates.seed(seed_for(name))
-        W, _ = variates.wishart(SCALE, nu, size=n)
-        W = W + np.transpose(np.tril(W, -1), (0, 2, 1))  # the upper triangle from the lower
         sigma = SCALE @ SCALE.T
+        if by_scale:
+            W = variates.wishart(nu, sigma, size=n)
+        else:
+            W = variates.wishart(nu, scale_factor=SCALE, size=n)
         variance = nu * (sigma ** 2 + np.outer(np.diag(sigma), np.diag(sigma)))
         labels, z = [], []
         for i in range(3):
@@ -345,7 +402,8 @@ def wishart_check(nu):
     return Check(name, guards, run)
 
 
-add(wishart_check(7.0))
+add(wishart_check(7.0, False))
+add(wishart_check(7.0, True))
 
 SCALE_2 = np.array([[1.5, 0.0], [-0.6, 0.8]])
 
@@ -363,7 +421,7 @@ def determinant_check(inverse):
     def run():
         n = min(MAX_MATRICES, ks_draws(law))
         variates.seed(seed_for(name))
-        M, _ = getattr(variates, function)(SCALE_2, nu, size=n)
+        M = getattr(variates, function)(nu, scale_factor=SCALE_2, size=n)
         det = M[:, 0, 0] * M[:, 1, 1] - M[:, 1, 0] ** 2
         det_sigma = np.linalg.det(SCALE_2 @ SCALE_2.T)
         ratio = 1.0 / (det * det_sigma) if inverse else det / det_sigma
@@ -375,10 +433,11 @@ add(determinant_check(False))
 add(determinant_check(True))
 
 
-def inverse_wishart_check(nu):
+def inverse_wishart_check(nu, by_scale):
     """M should be W^-1 for W ~ Wishart(nu, Sigma): inverse Wishart with
-    scale Psi = Sigma^-1 and nu degrees of freedom."""
-    name = f"inverse_wishart(3 x 3, nu {nu})"
+    scale Psi = Sigma^-1 and nu degrees of freedom. by_scale: with scipy's
+    parameter Psi, which the package turns into the factor of Psi^-1."""
+    name = f"inverse_wishart(3 x 3, nu {nu}{', scale Psi' if by_scale else ''})"
     guards = ("an inverse Wishart matrix off in its mean (Psi / (nu - p - 1)), its variances, the laws "
               "of its diagonal or of its determinant, or a Cholesky factor that does not give M")
     p = 3
@@ -387,11 +446,13 @@ def inverse_wishart_check(nu):
         a = nu - p + 1
         n = min(MAX_MATRICES, ks_draws(stats.invgamma(a / 2)))
         variates.seed(seed_for(name))
-        M, F = variates.inverse_wishart(SCALE, nu, size=n)
-        worst = float(np.max(np.abs(np.tril(F @ np.transpose(F, (0, 2, 1))) - M)
-                             / np.abs(M).max(axis=(1, 2), keepdims=True)))
-        M = M + np.transpose(np.tril(M, -1), (0, 2, 1))
         psi = np.linalg.inv(SCALE @ SCALE.T)
+        if by_scale:
+            M, F = variates.inverse_wishart(nu, psi, size=n, return_factor=True)
+        else:
+            M, F = variates.inverse_wishart(nu, scale_factor=SCALE, size=n, return_factor=True)
+        worst = float(np.max(np.abs(F @ np.transpose(F, (0, 2, 1)) - M)
+                             / np.abs(M).max(axis=(1, 2), keepdims=True)))
         mean = psi / (nu - p - 1)
         variance = (((nu - p + 1) * psi ** 2 + (nu - p - 1) * np.outer(np.diag(psi), np.diag(psi)))
                     / ((nu - p) * (nu - p - 1) ** 2 * (nu - p - 3)))
@@ -411,26 +472,86 @@ def inverse_wishart_check(nu):
         parts = [zscore_result(name, guards, labels, z, n, "means, variances, log determinant")]
         parts += [ks_result(name, guards, M[:, i, i], stats.invgamma(a / 2, scale=psi[i, i] / 2),
                             f"M{i + 1}{i + 1}") for i in range(p)]
-        return require(combined(name, guards, parts, n), "largest relative |tril(F F') - M|", worst,
+        return require(combined(name, guards, parts, n), "largest relative |F F' - M|", worst,
                        worst < 1e-12)
     return Check(name, guards, run)
 
 
-add(inverse_wishart_check(20.0))
+add(inverse_wishart_check(20.0, False))
+add(inverse_wishart_check(20.0, True))
 
 
-# rand() is glibc's additive lagged-Fibonacci generator, r[i] = r[i-3] +
-# r[i-31] (mod 2^32), and variates built from nearby numbers of its stream
-# inherit that dependence, which millions of draws show:
-# - 50 squared normals span about 127 numbers; their sum comes out with a
-#   variance about 0.4% high (polar normals built in NumPy from the same
-#   rand() stream fail alike, from NumPy's own uniforms they pass);
-# - the two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn
-#   from distant parts of the same stream, or as the two gammarng calls made
-#   from Python one after the other, the first passes and the second fails.
+# ---- Where the C library's rand() shows ----
+# glibc's rand() is an additive lagged-Fibonacci generator, r[i] = r[i-3] +
+# r[i-31] (mod 2^32), and a variate made from many nearby numbers of its
+# stream inherits their dependence: sums of squared normals (chi-squared,
+# the direction, the multivariate normal's quadratic form, the Wishart
+# diagonal) and products of uniforms (Poisson by multiplication) come out
+# with their variance or skewness off by amounts that only millions of draws
+# show, and that vanish with a lag-free rand() (libvariates-pcg.so preloaded).
+# The two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn from
+# distant parts of the same stream, the beta passes. Each check below is
+# sized to show its effect beyond doubt (a z-score of 6 or more in the moment
+# the effect moves most, docs/statistics.md has the figures) and otherwise
+# guards, like every check, against an error in the generator.
 RAND_LAGS = ("the source, not the generator: glibc's rand() is an additive lagged-Fibonacci "
              "generator (lags 3 and 31), and a variate made from nearby numbers of its stream "
              "inherits their dependence")
+LAGGED = ["chi_squared(50)", "beta(0.3, 4.0)"]
+
+
+def lagged(check):
+    add(check)
+    LAGGED.append(check.name)
+
+
+def in_chunks(statistic, n, chunk=250_000):
+    """statistic(m) gives one value per draw for m draws; n values made in
+    chunks, so that wide draws need not be held all at once."""
+    return np.concatenate([statistic(min(chunk, n - start)) for start in range(0, n, chunk)])
+
+
+for k, draws in ((30, 2_000_000), (100, 1_000_000)):
+    lagged(moment_check(f"chi_squared({k}) moments", "a wrong number of squared normals summed",
+                        stats.chi2(k), sized("chisquare", k), draws))
+for mean, draws in ((30.0, 5_000_000), (50.0, 1_000_000), (100.0, 500_000), (300.0, 1_000_000),
+                    (700.0, 1_000_000)):
+    lagged(moment_check(f"poisson({mean}) moments",
+                        "an error in the multiplication method (its limit or the count it returns)",
+                        stats.poisson(mean), sized("poisson", mean), draws, discrete=True))
+
+HALF = 25
+
+
+def half_squares(m):
+    return np.sum(variates.uniform_direction(50, size=m)[:, :HALF] ** 2, axis=1)
+
+
+lagged(moment_check(f"uniform_direction(50): sum of the first {HALF} squares",
+                    "directions not uniform on the sphere in many dimensions",
+                    stats.beta(HALF / 2, (50 - HALF) / 2), lambda n: in_chunks(half_squares, n), 1_000_000))
+
+# A lower factor with a spread of diagonal and off-diagonal entries.
+FACTOR_50 = np.tril(np.cos(np.add.outer(np.arange(50), 2 * np.arange(50))) * 0.4, -1) + np.diag(
+    np.linspace(0.5, 2.0, 50))
+MEAN_50 = np.linspace(-1.0, 1.0, 50)
+
+
+def mahalanobis(m):
+    x = variates.multivariate_normal(MEAN_50, factor=FACTOR_50, size=m)
+    z = linalg.solve_triangular(FACTOR_50, (x - MEAN_50).T, lower=True)
+    return np.sum(z ** 2, axis=0)
+
+
+lagged(moment_check("multivariate_normal(d 50): (x - mu)' Sigma^-1 (x - mu)",
+                    "a factor misapplied or a normal reused in a long vector",
+                    stats.chi2(50), lambda n: in_chunks(mahalanobis, n), 500_000))
+lagged(moment_check("wishart(2 x 2, nu 30.0): W11 / Sigma11",
+                    "a Wishart diagonal with a wrong number of squared normals",
+                    stats.chi2(30),
+                    lambda n: in_chunks(lambda m: variates.wishart(30.0, scale_factor=SCALE_2, size=m)[:, 0, 0]
+                                        / SCALE_2[0, 0] ** 2, n), 4_000_000))
+
 for check in CHECKS:
-    if check.name in ("chi_squared(50)", "beta(0.3, 4.0)"):
+    if check.name in LAGGED:
         check.known_fault = RAND_LAGS

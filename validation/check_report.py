@@ -2,6 +2,8 @@
 a figure and a statistics table per check that ran, every figure is a PNG
 with something drawn on it, and (where Debian's headless Chromium is
 installed) a real browser loads the page and draws more than a blank page.
+A folder of several runs (one report per subfolder) is checked run by run,
+and its side-by-side page for a table whose links and figures all resolve.
 
     python3 validation/check_report.py [folder]
 """
@@ -22,7 +24,7 @@ BROWSERS = ("chromium-headless-shell", "chromium")
 class Page(HTMLParser):
     def __init__(self):
         super().__init__()
-        self.sections, self.images, self.tables, self.stack = [], [], 0, []
+        self.sections, self.images, self.links, self.tables, self.stack = [], [], [], 0, []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -32,6 +34,8 @@ class Page(HTMLParser):
             self.images.append(attrs.get("src", ""))
         elif tag == "table":
             self.tables += 1
+        elif tag == "a":
+            self.links.append(attrs.get("href", ""))
         if tag not in ("img", "meta", "br"):
             self.stack.append(tag)
 
@@ -47,29 +51,57 @@ def drawn(png):
         np.unique(pixels.reshape(-1, pixels.shape[2])[::7], axis=0).shape[0] > 8)
 
 
-def problems_with(folder):
-    index = folder / "index.html"
-    if not index.is_file():
-        return [f"{index} is missing"]
+def parsed(index):
     page = Page()
     page.feed(index.read_text())
     page.close()
-    problems = []
-    if page.stack:
-        problems.append(f"unclosed tags: {page.stack}")
-    ran = [c for c in page.sections if c != "skipped"]
-    if not ran:
-        problems.append("no check ran")
-    if len(page.images) != len(ran) or page.tables != len(ran):
-        problems.append(f"{len(ran)} checks ran but {len(page.images)} figures and {page.tables} tables")
+    return page
+
+
+def figure_problems(folder, page):
+    problems = [f"unclosed tags: {page.stack}"] if page.stack else []
     for src in page.images:
         path = folder / src
         if not path.is_file() or path.read_bytes()[:8] != b"\x89PNG\r\n\x1a\n":
             problems.append(f"{src}: not a PNG file")
         elif not drawn(path):
             problems.append(f"{src}: nothing drawn")
-    problems += browser_problems(index)
     return problems
+
+
+def run_problems(folder):
+    index = folder / "index.html"
+    if not index.is_file():
+        return [f"{index} is missing"]
+    page = parsed(index)
+    problems = figure_problems(folder, page)
+    ran = [c for c in page.sections if c != "skipped"]
+    if not ran:
+        problems.append("no check ran")
+    if len(page.images) != len(ran) or page.tables != len(ran):
+        problems.append(f"{len(ran)} checks ran but {len(page.images)} figures and {page.tables} tables")
+    return problems + browser_problems(index)
+
+
+def side_by_side_problems(folder):
+    index = folder / "index.html"
+    if not index.is_file():
+        return [f"{index} is missing"]
+    page = parsed(index)
+    problems = figure_problems(folder, page)
+    if page.tables != 1 or not page.links:
+        problems.append(f"{page.tables} tables and {len(page.links)} links instead of one table of verdicts")
+    problems += [f"{href}: no such report" for href in page.links
+                 if not (folder / href.split("#")[0]).is_file()]
+    return problems + browser_problems(index)
+
+
+def problems_with(folder):
+    runs = sorted(summary.parent for summary in folder.glob("*/summary.json"))
+    if not runs:
+        return run_problems(folder)
+    return [f"{run.name}: {problem}" for run in runs for problem in run_problems(run)] + (
+        side_by_side_problems(folder))
 
 
 def browser_problems(index):

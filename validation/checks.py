@@ -13,13 +13,17 @@ error in the parameter that sets its location (p or the mean) or in one
 category's probability; a moment check enough for a 1% error in a mean or a
 covariance. No check draws fewer than MIN_DRAWS. Checks of arrangements
 (permutations, subsets, designs) have no location or scale: they are sized
-to catch a 5% excess of any one outcome.
+to catch a 5% excess of any one outcome. The moment checks of variates that
+show the lag structure of glibc's rand() draw the fixed number the catalogue
+gives each, enough to show the effect there.
 """
 
+import ctypes
 import itertools
 import math
 import zlib
 from dataclasses import dataclass, field
+from pathlib import Path
 from typing import Callable
 
 import numpy as np
@@ -64,7 +68,26 @@ class Check:
     name: str
     guards: str
     run: Callable[[], Result]
-    known_fault: str = ""  # why the check fails where the fault is not the generator's
+    known_fault: str = ""  # why the check fails on the C library's rand(), where the fault is not ours
+
+
+class _DlInfo(ctypes.Structure):
+    _fields_ = [("dli_fname", ctypes.c_char_p), ("dli_fbase", ctypes.c_void_p),
+                ("dli_sname", ctypes.c_char_p), ("dli_saddr", ctypes.c_void_p)]
+
+
+def rand_provider():
+    """The file whose rand() this process, and so the library, calls: the C
+    library's, or another put first with LD_PRELOAD."""
+    process = ctypes.CDLL(None)
+    info = _DlInfo()
+    if not process.dladdr(ctypes.cast(process.rand, ctypes.c_void_p), ctypes.byref(info)):
+        raise RuntimeError("dladdr cannot place rand()")
+    return info.dli_fname.decode()
+
+
+RAND = rand_provider()
+PLATFORM_RAND = Path(RAND).name.startswith("libc.so")  # known faults apply only there
 
 
 def seed_for(name):
@@ -129,6 +152,37 @@ def ks_result(name, guards, sample, dist, title):
     test = stats.kstest(sample, dist.cdf)
     return Result(name, guards, "Kolmogorov-Smirnov", test.statistic, test.pvalue, sample.size,
                   panels=[Panel("continuous", title, (sample, dist))])
+
+
+def moments_result(name, guards, sample, dist):
+    """z-tests of the sample's mean, variance and third central moment, each
+    taken about the exact mean, with standard errors from the sample itself."""
+    mean, variance, skewness = (float(v) for v in dist.stats(moments="mvs"))
+    centred = np.asarray(sample, dtype=float) - mean
+    exact = {"mean": 0.0, "variance": variance, "third central moment": skewness * variance ** 1.5}
+    z = []
+    for power, value in enumerate(exact.values(), start=1):
+        terms = centred ** power
+        z.append((terms.mean() - value) / (terms.std() / math.sqrt(terms.size)))
+    return zscore_result(name, guards, list(exact), z, centred.size, "mean, variance, third central moment")
+
+
+def moment_check(name, guards, dist, draw, draws, discrete=False):
+    """The distribution (KS, or chi-square over counts for a discrete law) and
+    the first three moments of a fixed number of draws: for dependence in the
+    source, which shifts the variance or the skewness by far less than a 1%
+    error in a parameter shifts the distribution function."""
+    def run():
+        variates.seed(seed_for(name))
+        sample = np.asarray(draw(draws))
+        if discrete:
+            support, p0, _ = integer_law(dist, None)
+            counts = np.bincount(fold_tails(sample, support) - support[0], minlength=support.size)
+            fit = chi_square_result(name, guards, support, counts, p0, "distribution")
+        else:
+            fit = ks_result(name, guards, sample, dist, "distribution")
+        return combined(name, guards, [fit, moments_result(name, guards, sample, dist)], draws)
+    return Check(name, guards, run)
 
 
 def continuous(name, guards, dist, draw):

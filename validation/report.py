@@ -5,10 +5,17 @@ mass function, a QQ plot, and a table of the statistics and p-values.
     PYTHONPATH=build/release/python python3 validation/report.py [folder]
 
 runs every check for the report alone; the test run writes the same report
-from its own results with `pytest validation --report folder`.
+from its own results with `pytest validation --report folder`. Each report
+also leaves summary.json, from which
+
+    python3 validation/report.py --side-by-side folder run1 run2 ...
+
+writes folder/index.html with the verdicts of the runs in folder/run1, ...
+side by side (scripts/validate.sh: the C library's rand() and the shim).
 """
 
 import html
+import json
 import sys
 import time
 from pathlib import Path
@@ -21,7 +28,7 @@ import numpy as np  # noqa: E402
 from scipy import stats  # noqa: E402
 
 from catalogue import CHECKS  # noqa: E402
-from checks import ALPHA  # noqa: E402
+from checks import ALPHA, PLATFORM_RAND, RAND  # noqa: E402
 
 MAX_PANELS = 4  # pictures per check; the table lists every part
 QUANTILES = np.linspace(0.002, 0.998, 250)
@@ -97,7 +104,7 @@ def verdict(check, result):
     if result is None:
         return "skipped", "not run (deselected)"
     passed = result.p_value >= ALPHA
-    if check.known_fault:
+    if check.known_fault and PLATFORM_RAND:
         return ("known", f"fails as known: {check.known_fault}") if not passed else (
             "fail", "passes, though marked as a known fault: remove the mark")
     return ("pass", "agrees with the exact distribution") if passed else ("fail", "rejected")
@@ -129,35 +136,84 @@ section { border-top: 1px solid #ccc; padding: 0.5em 0; }
 table { border-collapse: collapse; font-size: 0.85em; }
 td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; text-align: left; }
 img { max-width: 100%; }
+.pair .run { display: inline-block; width: 49%; vertical-align: top; }
 """
 
 
+def page(title, summary, body):
+    return "\n".join([
+        "<!DOCTYPE html>", '<html lang="en">', "<head>", '<meta charset="utf-8">',
+        f"<title>{html.escape(title)}</title>", f"<style>{STYLE}</style>", "</head>", "<body>",
+        f"<h1>{html.escape(title)}</h1>", f"<p id=\"summary\">{summary}</p>", *body, "</body>", "</html>"])
+
+
+def tally(statuses):
+    counts = {}
+    for status in statuses:
+        counts[status] = counts.get(status, 0) + 1
+    return ", ".join(f"{n} {status}" for status, n in sorted(counts.items()))
+
+
 def write(folder, results):
-    """Writes the report for {check name: Result}; checks without a result
-    (deselected from the test run) are listed as skipped. Returns the number
-    of failed checks."""
+    """Writes the report for {check name: Result}, and its summary.json;
+    checks without a result (deselected from the test run) are listed as
+    skipped. Returns the number of failed checks."""
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "img").mkdir(exist_ok=True)
-    sections, summary = [], {}
+    sections, rows = [], []
     for index, check in enumerate(CHECKS):
         result = results.get(check.name)
         image = f"img/check-{index}.png"
         if result is not None:
             figure(result, folder / image)
-        status = verdict(check, result)[0]
-        summary[status] = summary.get(status, 0) + 1
+        status, text = verdict(check, result)
+        rows.append({"name": check.name, "status": status, "verdict": text,
+                     "p_value": None if result is None else float(result.p_value),
+                     "image": image if result is not None else None})
         sections.append(section(index, check, result, image))
-    counts = ", ".join(f"{n} {status}" for status, n in sorted(summary.items()))
-    page = "\n".join([
-        "<!DOCTYPE html>", '<html lang="en">', "<head>", '<meta charset="utf-8">',
-        "<title>variates: validation against exact distributions</title>",
-        f"<style>{STYLE}</style>", "</head>", "<body>",
-        "<h1>variates: validation against exact distributions</h1>",
-        f"<p id=\"summary\">{len(CHECKS)} checks: {counts}. Level {ALPHA}; fixed seeds.</p>",
-        *sections, "</body>", "</html>"])
-    (folder / "index.html").write_text(page)
+    counts = tally(row["status"] for row in rows)
+    source = f"rand() from {html.escape(RAND)}"
+    (folder / "index.html").write_text(page(
+        "variates: validation against exact distributions",
+        f"{len(CHECKS)} checks: {counts}. Level {ALPHA}; fixed seeds; {source}.", sections))
+    (folder / "summary.json").write_text(json.dumps({"rand": RAND, "checks": rows}, indent=1))
     print(f"\nwrote {folder / 'index.html'}: {counts}")
-    return summary.get("fail", 0)
+    return sum(row["status"] == "fail" for row in rows)
+
+
+def cell(run, index, row):
+    p_value = "" if row["p_value"] is None else f" (p = {row['p_value']:.3g})"
+    return (f'<td class="{row["status"]}"><a href="{run}/index.html#check-{index}">'
+            f'<span class="badge">{row["status"]}</span></a>{p_value}</td>')
+
+
+def side_by_side(folder, runs):
+    """folder/index.html from the reports in folder/<run> for each run: a row
+    per check with each run's verdict, linking to its section, and both
+    figures where the runs' verdicts differ."""
+    summaries = [json.loads((folder / run / "summary.json").read_text()) for run in runs]
+    heads = "".join(f"<th>{html.escape(run)}: rand() from {html.escape(Path(s['rand']).name)}</th>"
+                    for run, s in zip(runs, summaries))
+    body = [f"<table><tr><th>check</th>{heads}</tr>"]
+    differing = []
+    for index, rows in enumerate(zip(*(s["checks"] for s in summaries))):
+        body.append(f"<tr><td>{html.escape(rows[0]['name'])}</td>"
+                    + "".join(cell(run, index, row) for run, row in zip(runs, rows)) + "</tr>")
+        if len({row["status"] for row in rows}) > 1 and all(row["image"] for row in rows):
+            differing.append((rows, index))
+    body.append("</table>")
+    for rows, index in differing:
+        body.append(f'<section id="check-{index}" class="pair"><h2>{html.escape(rows[0]["name"])}</h2>')
+        body += [f'<div class="run"><img src="{run}/{row["image"]}" '
+                 f'alt="{html.escape(run)}: {html.escape(row["name"])}">'
+                 f'<p>{html.escape(run)}: {html.escape(row["verdict"])}</p></div>'
+                 for run, row in zip(runs, rows)]
+        body.append("</section>")
+    counts = "; ".join(f"{run}: {tally(row['status'] for row in s['checks'])}"
+                       for run, s in zip(runs, summaries))
+    (folder / "index.html").write_text(page(
+        "variates: validation on each rand()", f"{counts}. Level {ALPHA}; the same fixed seeds.", body))
+    print(f"wrote {folder / 'index.html'}: {counts}")
 
 
 def main(folder):
@@ -170,5 +226,8 @@ def main(folder):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--side-by-side"]:
+        side_by_side(Path(sys.argv[2]), sys.argv[3:])
+        sys.exit(0)
     root = Path(__file__).resolve().parents[1]
     sys.exit(main(Path(sys.argv[1]) if len(sys.argv) > 1 else root / "build" / "validation"))

@@ -5,14 +5,15 @@ says what it guards against."""
 import pytest
 
 from catalogue import CHECKS
-from checks import ALPHA
+from checks import ALPHA, PLATFORM_RAND
 from conftest import RESULTS
 
 
 def marked(check):
-    """A check that fails for a known fault outside the generator is expected
-    to fail, strictly: once it passes, the mark must go."""
-    if check.known_fault:
+    """A check that fails for a known fault of the C library's rand() is
+    expected to fail on it, strictly: once it passes there, the mark must go.
+    With another rand() preloaded it must pass like every other check."""
+    if check.known_fault and PLATFORM_RAND:
         return pytest.param(check, marks=pytest.mark.xfail(reason=check.known_fault, strict=True))
     return check
 

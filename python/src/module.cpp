@@ -1,483 +1,720 @@
-// Python bindings of the variates library. Every variate is one call of the
-// C function, made in storage order, so a seed gives the same stream here as
-// in C. Arguments are checked before anything is drawn: a call that raises
-// has consumed nothing. The GIL stays held, which serialises the calls that
-// the library needs serialised.
+// Python bindings of the variates library, with NumPy's names and meanings
+// where NumPy has them. Every variate is one call of the C function, made in
+// C order of the result, so a seed gives the same stream here as in the C
+// loop that makes the same calls. The parameter rules are those of
+// variates_checks.hpp, applied to every parameter before anything is drawn;
+// a call that raises ValueError or TypeError has consumed nothing. The GIL
+// stays held, which serialises the calls as the one process-wide stream
+// needs; long fills stop for signals between chunks.
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "arrays.hpp"
+#include "docstrings.hpp"
+#include "quiet_stdout.hpp"
 #include "variates.h"
+#include "variates.hpp"
+#include "variates_checks.hpp"
 
 namespace py = pybind11;
+namespace checks = variates::checks;
+using namespace variates_python;
 
 namespace {
 
-using Shape = std::vector<py::ssize_t>;
-using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
-using Ints = py::array_t<int, py::array::c_style>;
+// ---- Scalar families: parameters broadcast, one C call per element ----
 
-[[noreturn]] void fail(const std::string &message)
-{
-    throw py::value_error(message);
-}
+constexpr py::ssize_t kScalarChunk = 16;  // a check costs about as much as a uniform
 
-int c_int(long long value, const char *name)
+// Fills a result of the parameters' broadcast shape (or of size) in C order
+// with draw(out, values), after checking every combination of the
+// parameters; the result is allocated first, so a size that cannot be held
+// fails at once. A result of shape () for size None comes back as a Python
+// number, as in NumPy.
+template <typename T, std::size_t N, typename Check, typename Draw>
+py::object scalar_variates(const std::array<Parameter, N> &params, const py::object &size, Check check, Draw draw)
 {
-    if (value < INT_MIN || value > INT_MAX)
-        fail(std::string(name) + " must fit a C int");
-    return static_cast<int>(value);
-}
-
-int non_negative_int(long long value, const char *name)
-{
-    if (value < 0)
-        fail(std::string(name) + " must not be negative");
-    return c_int(value, name);
-}
-
-py::ssize_t dimension(py::handle item)
-{
-    const auto index = py::reinterpret_steal<py::int_>(PyNumber_Index(item.ptr()));
-    if (!index)
-        throw py::error_already_set();
-    const py::ssize_t n = index.cast<py::ssize_t>();
-    if (n < 0)
-        fail("negative dimensions are not allowed");
-    return n;
-}
-
-// size: an int or a sequence of ints, as NumPy takes it.
-Shape shape_of(const py::object &size)
-{
-    if (PyIndex_Check(size.ptr()))
-        return {dimension(size)};
-    if (!py::isinstance<py::sequence>(size))
-        throw py::type_error("size must be None, an int or a tuple of ints");
-    Shape shape;
-    for (py::handle item : size)
-        shape.push_back(dimension(item));
-    return shape;
-}
-
-Shape with_trailing(const py::object &size, std::initializer_list<py::ssize_t> trailing)
-{
-    Shape shape = size.is_none() ? Shape{} : shape_of(size);
-    shape.insert(shape.end(), trailing);
-    return shape;
-}
-
-// A read-only array of real numbers, as a C-contiguous float64 array (copied
-// when it is not one); integers convert, anything else is refused.
-Reals real_array(const py::object &values, const char *name, py::ssize_t ndim)
-{
-    const py::array array = py::module_::import("numpy").attr("asarray")(values);
-    const char kind = array.dtype().kind();
-    if (kind != 'f' && kind != 'i' && kind != 'u')
-        throw py::type_error(std::string(name) + " must hold real numbers, not " +
-                             py::str(array.dtype()).cast<std::string>());
-    if (array.ndim() != ndim)
-        fail(std::string(name) + " must have " + std::to_string(ndim) + " dimension" +
-             (ndim == 1 ? "" : "s") + ", not " + std::to_string(array.ndim()));
-    return Reals::ensure(array);
-}
-
-// One variate per element of a new array of the given shape, in storage order.
-template <typename T, typename Simul> py::array_t<T> fill(const Shape &shape, Simul simul)
-{
-    py::array_t<T> out(shape);
-    T *data = out.mutable_data();
-    const py::ssize_t count = out.size();
-    for (py::ssize_t i = 0; i < count; ++i)
-        simul(data + i);
-    return out;
-}
-
-// size None: one variate from the value form, as a Python number; otherwise
-// an array filled by the simul form.
-template <typename T, typename Value, typename Simul>
-py::object variates(const py::object &size, Value value, Simul simul)
-{
-    if (size.is_none())
-        return py::cast(value());
-    return fill<T>(shape_of(size), simul);
-}
-
-// The same for a generator with a simul form only.
-template <typename T, typename Simul> py::object variates(const py::object &size, Simul simul)
-{
-    return variates<T>(
-        size,
-        [&] {
+    const Shape params_shape = broadcast_shape(params);
+    if (params_shape.empty()) {  // scalar parameters: one check, no walk
+        const std::array<double, N> values = Broadcast<N>(params, params_shape).values();
+        check(values);
+        if (size.is_none()) {
             T x;
-            simul(&x);
-            return x;
-        },
-        simul);
-}
+            draw(&x, values);
+            return py::cast(x);
+        }
+        py::array_t<T> out = new_array<T>(shape_of(size));
+        T *data = out.mutable_data();
+        in_chunks(out.size(), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
+            for (py::ssize_t i = begin; i < end; ++i)
+                draw(data + i, values);
+        });
+        return out;
+    }
+    Shape shape = params_shape;
+    if (!size.is_none()) {
+        shape = shape_of(size);
+        require_broadcastable(params_shape, shape);
+    }
+    py::array_t<T> out = new_array<T>(shape);
 
-// Binds a generator with a value form and a simul form of the same
-// parameters as name(parameters..., size=None).
-template <typename T, typename... Params, typename... Args>
-void def_variates(py::module_ &m, const char *name, T (*value)(Params...),
-                  void (*simul)(T *, Params...), const char *doc, Args... args)
-{
-    m.def(
-        name,
-        [value, simul](Params... params, py::object size) {
-            return variates<T>(
-                size, [=] { return value(params...); }, [=](T *x) { simul(x, params...); });
-        },
-        args..., py::arg("size") = py::none(), doc);
-}
+    Broadcast<N> combination(params, params_shape);
+    in_chunks(element_count(params_shape), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
+        for (py::ssize_t i = begin; i < end; ++i, combination.next())
+            check(combination.values());
+    });
 
-// The same for a generator with a simul form only.
-template <typename T, typename... Params, typename... Args>
-void def_variates(py::module_ &m, const char *name, void (*simul)(T *, Params...), const char *doc,
-                  Args... args)
-{
-    m.def(
-        name,
-        [simul](Params... params, py::object size) {
-            return variates<T>(size, [=](T *x) { simul(x, params...); });
-        },
-        args..., py::arg("size") = py::none(), doc);
-}
-
-// One call per block of the trailing shape, as an array of shape
-// size + trailing, or one block for size None.
-template <typename Simul>
-py::array_t<double> blocks(const py::object &size, std::initializer_list<py::ssize_t> trailing,
-                           Simul simul)
-{
-    py::array_t<double> out(with_trailing(size, trailing));
-    py::ssize_t block = 1;
-    for (py::ssize_t n : trailing)
-        block *= n;
-    double *data = out.mutable_data();
-    const py::ssize_t count = block == 0 ? 0 : out.size() / block;
-    for (py::ssize_t i = 0; i < count; ++i)
-        simul(data + i * block);
+    T *data = out.mutable_data();
+    Broadcast<N> element(params, shape);
+    in_chunks(out.size(), kScalarChunk, [&](py::ssize_t begin, py::ssize_t end) {
+        for (py::ssize_t i = begin; i < end; ++i, element.next())
+            draw(data + i, element.values());
+    });
     return out;
 }
 
-// The same for generators with two n x n outputs, as a pair of arrays.
-template <typename Simul> py::tuple matrix_pairs(const py::object &size, py::ssize_t n, Simul simul)
+using P0 = std::array<double, 0>;
+using P1 = std::array<double, 1>;
+using P2 = std::array<double, 2>;
+using P4 = std::array<double, 4>;
+
+const auto no_rule = [](const auto &) {};
+
+// NumPy's location-scale families: any finite location, a scale of 0 or more.
+void location_and_scale(const P2 &v)
 {
-    const Shape shape = with_trailing(size, {n, n});
-    py::array_t<double> first(shape), second(shape);
-    double *a = first.mutable_data(), *b = second.mutable_data();
-    const py::ssize_t count = first.size() / (n * n);
+    checks::finite(v[0], "loc");
+    checks::non_negative(v[1], "scale");
+}
+
+int whole_int(double x, const char *name, double least = INT_MIN)
+{
+    return static_cast<int>(checks::whole(x, least, INT_MAX, name));
+}
+
+// A distribution with a NumPy scale and the library's rate: the rate
+// keyword is the C call itself, the scale is passed as rate 1 / scale.
+struct ScaleOrRate {
+    Parameter values;
+    bool is_rate;
+};
+
+ScaleOrRate scale_or_rate(const py::object &scale, const py::object &rate)
+{
+    if (!scale.is_none() && !rate.is_none())
+        throw py::type_error("give scale or rate, not both");
+    if (!rate.is_none())
+        return {doubles(rate, "rate"), true};
+    return {doubles(scale.is_none() ? py::float_(1.0) : scale, "scale"), false};
+}
+
+double rate_of(const ScaleOrRate &parameter, double value)
+{
+    return parameter.is_rate ? value : 1.0 / value;
+}
+
+// ---- Vector and matrix families: one C call per block ----
+
+// size + block, filled one block per draw(out) call in C order. Calls are
+// made even for empty blocks: the reservoir sampler draws for n = 0.
+template <typename T, typename Draw> py::array_t<T> blocks(const py::object &size, const Shape &block, Draw draw)
+{
+    const Shape leading = size.is_none() ? Shape{} : shape_of(size);
+    py::array_t<T> out = new_array<T>(concatenated(leading, block));
+    const py::ssize_t cells = element_count(block);
+    T *data = out.mutable_data();
+    in_chunks(element_count(leading), blocks_per_chunk(cells), [&](py::ssize_t begin, py::ssize_t end) {
+        for (py::ssize_t i = begin; i < end; ++i)
+            draw(data + i * cells);
+    });
+    return out;
+}
+
+int dimension_of(const Reals &square, const char *name)
+{
+    return checks::size(square.shape(0), std::string("the dimension of ") + name, 1);
+}
+
+// ---- Discrete families ----
+
+Reals probability_vector(const py::object &p)
+{
+    const py::array view = real_view(p, "p");
+    if (view.ndim() != 1)
+        fail("p must have 1 dimension, not " + std::to_string(view.ndim()));
+    checks::size(view.size(), "the length of p", 1);  // before a copy of that length is made
+    Reals probabilities = contiguous_reals(view);
+    checks::probabilities(probabilities.data(), probabilities.size(), "p");
+    return probabilities;
+}
+
+// One value per component, broadcast to K.
+Reals per_component(const py::object &values, py::ssize_t K, const char *name)
+{
+    const py::array view = real_view(values, name);
+    return contiguous_reals(numpy("broadcast_to")(view, py::make_tuple(K)));
+}
+
+// The library's categories and indices count from 1; Python's from 0.
+void count_from_zero(int *values, py::ssize_t count)
+{
     for (py::ssize_t i = 0; i < count; ++i)
-        simul(a + i * n * n, b + i * n * n);
-    return py::make_tuple(first, second);
+        values[i] -= 1;
 }
 
-// A probability vector of K >= 1 entries (the categories 1..K).
-Reals probability_vector(const py::object &probs)
+// n indices 0..n-1 in the library's shuffled order.
+std::vector<int> shuffled_range(long long length, const char *name)
 {
-    Reals p = real_array(probs, "probs", 1);
-    if (p.size() < 1)
-        fail("probs must hold at least one category");
-    c_int(p.size(), "the number of categories");
-    return p;
+    const int n = checks::size(length, name);
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    simul_permutation(order.data(), n);
+    return order;
 }
 
-// A square n x n matrix, 1 <= n (the n < 1 calls of the library draw and
-// write nothing) and n an int.
-Reals square_matrix(const py::object &matrix, const char *name)
+py::array_t<int> as_array(const std::vector<int> &values)
 {
-    Reals m = real_array(matrix, name, 2);
-    const py::ssize_t n = m.shape(0);
-    if (m.shape(1) != n)
-        fail(std::string(name) + " must be square");
-    if (n < 1)
-        fail(std::string(name) + " must be at least 1 x 1");
-    c_int(n, "the dimension");
-    return m;
+    py::array_t<int> out(static_cast<py::ssize_t>(values.size()));
+    std::copy(values.begin(), values.end(), out.mutable_data());
+    return out;
 }
 
-void check_length(const Reals &vector, py::ssize_t length, const char *name)
+py::object permutation(const py::object &x)
 {
-    if (vector.size() != length)
-        fail(std::string(name) + " must have " + std::to_string(length) + " entries, not " +
-             std::to_string(vector.size()));
+    if (!py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()))  // an int, a NumPy integer
+        return as_array(shuffled_range(integer_of(x, "x"), "x"));
+    const py::array values = numpy("array")(x);
+    if (values.ndim() < 1)
+        fail("x must be an integer or at least one-dimensional");
+    return values.attr("take")(as_array(shuffled_range(values.shape(0), "the length of x")), py::arg("axis") = 0);
 }
 
-// The int array shuffled in place: int32 (the C int), C-contiguous, writable.
-Ints writable_ints(const py::object &values)
+// x[i] = old x[order[i]]: what the shuffle does to the values themselves.
+void shuffle(const py::object &x)
 {
-    if (!py::isinstance<py::array>(values))
-        throw py::type_error("a must be a NumPy array of int32");
-    const py::array array = values.cast<py::array>();
-    if (!array.dtype().is(py::dtype::of<int>()))
-        throw py::type_error("a must have dtype int32, not " +
-                             py::str(array.dtype()).cast<std::string>());
-    if (!(array.flags() & py::array::c_style))
-        fail("a must be C-contiguous");
-    if (!array.writeable())
-        fail("a must be writable");
-    c_int(array.size(), "the length of a");
-    return array.cast<Ints>();
+    if (py::isinstance<py::array>(x)) {
+        const py::array values = x.cast<py::array>();
+        if (!values.writeable())
+            fail("x must be writable");
+        if (values.ndim() < 1)
+            fail("x must be at least one-dimensional");
+        const py::object shuffled =
+            values.attr("take")(as_array(shuffled_range(values.shape(0), "the length of x")), py::arg("axis") = 0);
+        values.attr("__setitem__")(py::ellipsis(), shuffled);
+        return;
+    }
+    if (!py::isinstance<py::sequence>(x) || py::isinstance<py::str>(x) || !py::hasattr(x, "__setitem__"))
+        throw py::type_error("x must be a NumPy array or a mutable sequence");
+    const auto old = py::reinterpret_steal<py::list>(PySequence_List(x.ptr()));  // a copy, also of a list
+    if (!old)
+        raise_current_error();
+    const std::vector<int> order = shuffled_range(static_cast<long long>(old.size()), "the length of x");
+    for (std::size_t i = 0; i < order.size(); ++i)
+        x.attr("__setitem__")(i, old[static_cast<std::size_t>(order[i])]);
 }
 
-int triangle_selector(const std::string &uplo)
+// ---- Samples and designs ----
+
+using Sampler = void (*)(int *, int, int);
+
+// Samples of n indices of 0..population-1, size + (n,).
+py::array_t<int> index_samples(Sampler sampler, const py::object &population_, const py::object &n_,
+                               const py::object &size)
 {
-    if (uplo == "L")
-        return 122;
-    if (uplo == "U")
-        return 121;
-    fail("uplo must be 'L' (the lower triangle is the factor) or 'U' (the upper is)");
+    const long long population = integer_of(population_, "population"), n = integer_of(n_, "n");
+    checks::sample_size(population, n, "population", "n");
+    const int N = static_cast<int>(population), k = static_cast<int>(n);
+    return blocks<int>(size, {k}, [=](int *x) {
+        sampler(x, N, k);
+        count_from_zero(x, k);
+    });
 }
 
-// Binds the Wishart matrix generators, which write a matrix and a factor, as
-// name(scale_factor, nu, uplo="L", size=None).
-void def_matrix_pairs(py::module_ &m, const char *name,
-                      void (*simul)(double *, double *, const double *, int, int, double),
-                      const char *doc)
+using Design = void (*)(double *, int, int, int *);
+
+// Designs of size + (points, dims); the C call's workspace holds one
+// permutation, or with all_permutations one per dimension.
+py::array_t<double> designs(Design design, const py::object &points_, const py::object &dims_, bool all_permutations,
+                            const py::object &size)
 {
-    m.def(
-        name,
-        [simul](py::object scale_, double nu, const std::string &uplo, py::object size) {
-            const Reals scale = square_matrix(scale_, "scale_factor");
-            const int selector = triangle_selector(uplo);
-            const int n = static_cast<int>(scale.shape(0));
-            const double *S = scale.data();
-            return matrix_pairs(size, n, [&](double *out, double *factor) {
-                simul(out, factor, S, n, selector, nu);
-            });
-        },
-        py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = py::none(),
-        doc);
+    const int points = checks::size(integer_of(points_, "points"), "points");
+    const int dims = checks::size(integer_of(dims_, "dims"), "dims");
+    std::vector<int> perm(static_cast<std::size_t>(points) * static_cast<std::size_t>(all_permutations ? dims : 1));
+    return blocks<double>(size, {points, dims}, [&](double *X) { design(X, points, dims, perm.data()); });
 }
 
-} // namespace
+// ---- Multivariate normal ----
+
+// The lower factor for the call: the user's factor, checked, or that of the
+// covariance, computed by the checking layer.
+std::vector<double> normal_factor(const Reals &matrix, int d, bool is_covariance, const char *name)
+{
+    const double *m = matrix.data();
+    if (is_covariance)
+        return checks::covariance_factor(m, d, name);
+    checks::lower_factor(m, d, name);
+    return std::vector<double>(m, m + static_cast<std::size_t>(d) * d);
+}
+
+struct MatrixChoice {
+    py::object matrix;
+    bool is_covariance;
+    const char *name;
+};
+
+MatrixChoice covariance_or_factor(const py::object &cov, const py::object &factor)
+{
+    if (cov.is_none() == factor.is_none())
+        throw py::type_error("give cov or factor, one of them");
+    return cov.is_none() ? MatrixChoice{factor, false, "factor"} : MatrixChoice{cov, true, "cov"};
+}
+
+py::array_t<double> multivariate_normal(const py::object &mean_, const py::object &cov, const py::object &size,
+                                        const py::object &factor_)
+{
+    const MatrixChoice choice = covariance_or_factor(cov, factor_);
+    const Reals matrix = square_matrix(choice.matrix, choice.name);
+    const int d = dimension_of(matrix, choice.name);
+    const std::vector<double> factor = normal_factor(matrix, d, choice.is_covariance, choice.name);
+    std::vector<double> work(static_cast<std::size_t>(d));
+    if (mean_.is_none())
+        return blocks<double>(size, {d},
+                              [&](double *x) { simul_mult_normal_zero_mean(x, factor.data(), d, work.data()); });
+    const Reals mean = real_array(mean_, "mean", 1);
+    checks::same_length(mean.size(), d, "mean", "one entry per row of " + std::string(choice.name));
+    checks::all_finite(mean.data(), mean.size(), "mean");
+    return blocks<double>(size, {d},
+                          [&](double *x) { simul_mult_normal(x, mean.data(), factor.data(), d, work.data()); });
+}
+
+py::array_t<double> multivariate_normal_mixture(const py::object &p_, const py::object &mean_, const py::object &cov,
+                                                const py::object &size, const py::object &factor_)
+{
+    const Reals p = probability_vector(p_);
+    const int K = static_cast<int>(p.size());
+    const MatrixChoice choice = covariance_or_factor(cov, factor_);
+    const Reals matrices = real_array(choice.matrix, choice.name, 3);
+    const Reals mean = real_array(mean_, "mean", 2);
+    const py::ssize_t dims = mean.shape(1);
+    if (mean.shape(0) != K || matrices.shape(0) != K || matrices.shape(1) != dims || matrices.shape(2) != dims)
+        fail(std::string("mean must be K x d and ") + choice.name + " K x d x d, for K = len(p)");
+    const int d = checks::size(dims, "the dimension", 1);
+    checks::all_finite(mean.data(), mean.size(), "mean");
+    std::vector<double> factors;
+    for (int k = 0; k < K; ++k) {
+        const Reals component = contiguous_reals(matrices[py::int_(k)]);
+        const std::vector<double> factor = normal_factor(component, d, choice.is_covariance, choice.name);
+        factors.insert(factors.end(), factor.begin(), factor.end());
+    }
+    std::vector<double> work(static_cast<std::size_t>(d));
+    return blocks<double>(size, {d}, [&](double *x) {
+        simul_mixture_mult_normal(x, K, p.data(), mean.data(), factors.data(), d, work.data());
+    });
+}
+
+// ---- Wishart family ----
+
+variates::Triangle triangle_of(const std::string &triangle)
+{
+    if (triangle == "lower")
+        return variates::Triangle::lower;
+    if (triangle == "upper")
+        return variates::Triangle::upper;
+    fail("triangle must be 'lower' or 'upper'");
+}
+
+// The matrix and selector for the C call. scale_factor is the library's
+// own parameter, passed as it stands; scale is a positive definite matrix
+// (the Wishart's Sigma, or the inverse Wishart's Psi) whose lower factor the
+// checking layer computes: of Sigma, or of Psi^-1 for the inverse.
+struct ScaleArgument {
+    std::vector<double> matrix;
+    int n;
+    variates::Triangle triangle;
+};
+
+ScaleArgument scale_argument(const py::object &scale, const py::object &scale_factor, const std::string &triangle,
+                             bool inverse)
+{
+    if (scale.is_none() == scale_factor.is_none())
+        throw py::type_error("give scale or scale_factor, one of them");
+    if (!scale.is_none()) {
+        const Reals matrix = square_matrix(scale, "scale");
+        const int n = dimension_of(matrix, "scale");
+        if (triangle != "lower")
+            throw py::type_error("triangle applies to scale_factor only");
+        return {inverse ? checks::inverse_scale_factor(matrix.data(), n, "scale")
+                        : checks::positive_definite_factor(matrix.data(), n, "scale"),
+                n, variates::Triangle::lower};
+    }
+    const Reals matrix = square_matrix(scale_factor, "scale_factor");
+    const int n = dimension_of(matrix, "scale_factor");
+    const variates::Triangle selected = triangle_of(triangle);
+    std::vector<double> values(matrix.data(), matrix.data() + matrix.size());
+    checks::triangular_factor(values.data(), n, selected == variates::Triangle::upper, "scale_factor");
+    return {values, n, selected};
+}
+
+void mirror_lower_triangle(double *matrix, int n)
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < i; ++j)
+            matrix[static_cast<std::size_t>(j) * n + i] = matrix[static_cast<std::size_t>(i) * n + j];
+}
+
+py::array_t<double> wishart_factor(double df, const py::object &scale, const py::object &size,
+                                   const py::object &scale_factor, const std::string &triangle)
+{
+    const ScaleArgument s = scale_argument(scale, scale_factor, triangle, false);
+    checks::wishart_df(df, s.n, "df");
+    return blocks<double>(size, {s.n, s.n}, [&](double *factor) {
+        simul_chol_wishart(factor, s.matrix.data(), s.n, static_cast<int>(s.triangle), df);
+    });
+}
+
+using MatrixDraw = void (*)(double *, double *, const double *, int, int, double);
+
+// What simul_invwishart prints when it cannot invert or factor a matrix.
+const std::string kInverseWishartErrorLine = "ERROR at file ../src/rng_invwishart in line 117\n";
+
+// The full symmetric matrices, and with return_factor their triangular
+// factors as a second array.
+py::object factored_matrices(MatrixDraw draw, const ScaleArgument &s, double df, const py::object &size,
+                             bool return_factor, bool may_fail)
+{
+    const Shape block{s.n, s.n};
+    const Shape leading = size.is_none() ? Shape{} : shape_of(size);
+    const Shape shape = concatenated(leading, block);
+    py::array_t<double> matrices = new_array<double>(shape);
+    py::array_t<double> factors = new_array<double>(return_factor ? shape : block);
+    const py::ssize_t cells = element_count(block);
+    double *m = matrices.mutable_data(), *f = factors.mutable_data();
+    in_chunks(element_count(leading), blocks_per_chunk(cells), [&](py::ssize_t begin, py::ssize_t end) {
+        const auto draw_range = [&] {
+            for (py::ssize_t i = begin; i < end; ++i) {
+                draw(m + i * cells, f + (return_factor ? i * cells : 0), s.matrix.data(), s.n,
+                     static_cast<int>(s.triangle), df);
+                mirror_lower_triangle(m + i * cells, s.n);
+            }
+        };
+        if (!may_fail)
+            return draw_range();
+        std::string printed;
+        {
+            QuietStdout quiet;
+            draw_range();
+            printed = quiet.captured();
+        }
+        const bool failed = remove_lines(printed, kInverseWishartErrorLine);
+        pass_on(printed);
+        if (failed) {
+            PyErr_SetString(py::module_::import("numpy.linalg").attr("LinAlgError").ptr(),
+                            "inverse_wishart: a Wishart matrix drawn could not be inverted and factored; "
+                            "the variates drawn are spent");
+            raise_current_error();
+        }
+    });
+    if (return_factor)
+        return py::make_tuple(matrices, factors);
+    return matrices;
+}
+
+// Wishart or inverse Wishart matrices; only the inverse can fail after
+// its parameters are checked.
+py::object wishart_matrices(bool inverse, double df, const py::object &scale, const py::object &size,
+                            const py::object &scale_factor, const std::string &triangle, bool return_factor)
+{
+    const ScaleArgument s = scale_argument(scale, scale_factor, triangle, inverse);
+    if (inverse)
+        checks::inverse_wishart_df(df, s.n, "df");
+    else
+        checks::wishart_df(df, s.n, "df");
+    return factored_matrices(inverse ? simul_invwishart : simul_wishart, s, df, size, return_factor, inverse);
+}
+
+void translate_parameter_errors(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const variates::parameter_error &e) {
+        PyErr_SetString(PyExc_ValueError, e.what());
+    }
+}
+
+}  // namespace
 
 PYBIND11_MODULE(_core, m)
 {
-    m.doc() = "Bindings of the variates C library; see the package documentation.";
+    py::options options;
+    options.disable_function_signatures();  // each docstring begins with its own, with NumPy's defaults
+    m.doc() = docs::module;
+    m.attr("__version__") = VARIATES_VERSION_STRING;
+    py::register_exception_translator(translate_parameter_errors);
     const py::object none = py::none();
+    const auto size_arg = py::arg("size") = none;
+    const double inf = HUGE_VAL;
 
     // ---- Uniform source and uniform variates ----
     m.def(
         "seed",
-        [](long long seed) {
+        [](py::object seed_) {
+            const long long seed = integer_of(seed_, "seed");
             if (seed < INT_MIN || seed > UINT_MAX)
                 fail("seed must lie in -2**31 .. 2**32 - 1");
             setseedrng(static_cast<int>(static_cast<std::uint32_t>(seed)));
         },
-        py::arg("seed"), "Seed rand() with the seed's 32 bits; the normal pair cache is kept.");
-    def_variates(m, "uniform", uniformrng, gen_random_number,
-                 "Uniforms k * 2**-31 on (0, 1) (uniformrng, gen_random_number).");
-    def_variates(m, "continuous_uniform", simul_cont_uniform,
-                 "(b - a) * u + a for uniforms u (simul_cont_uniform).", py::arg("a"),
-                 py::arg("b"));
+        py::arg("seed"), docs::seed);
     m.def(
-        "discrete_uniform",
-        [](long long a_, long long b_, py::object size) {
-            const int a = c_int(a_, "a"), b = c_int(b_, "b");
-            return variates<int>(
-                size, [=] { return integerrng(a, b); },
-                [=](int *x) { simul_discr_uniform(x, a, b); });
+        "uniform",
+        [](py::object low, py::object high, py::object size) {
+            return scalar_variates<double, 2>(
+                {doubles(low, "low"), doubles(high, "high")}, size,
+                [](const P2 &v) { checks::interval(v[0], v[1], "low", "high"); },
+                [](double *x, const P2 &v) { simul_cont_uniform(x, v[0], v[1]); });
         },
-        py::arg("a"), py::arg("b"), py::arg("size") = none,
-        "Integers uniform on a..b, both included (integerrng, simul_discr_uniform).");
+        py::arg("low") = 0.0, py::arg("high") = 1.0, size_arg, docs::uniform);
+    m.def(
+        "integer",
+        [](py::object low, py::object high, py::object size) {
+            return scalar_variates<int, 2>(
+                {doubles(low, "low"), doubles(high, "high")}, size,
+                [](const P2 &v) {
+                    checks::integer_range(whole_int(v[0], "low"), whole_int(v[1], "high"), "low", "high");
+                },
+                [](int *x, const P2 &v) { simul_discr_uniform(x, static_cast<int>(v[0]), static_cast<int>(v[1])); });
+        },
+        py::arg("low"), py::arg("high"), size_arg, docs::integer);
 
     // ---- Normal variates ----
-    def_variates(m, "standard_normal", normalrng, simul_std_normal,
-                 "Standard normals, polar method (normalrng, simul_std_normal).");
-    def_variates(m, "normal", simul_normal, "sd * z + mean for standard normals z (simul_normal).",
-                 py::arg("mean") = 0.0, py::arg("sd") = 1.0);
-    def_variates(m, "truncated_normal", simul_2sdtranc_normal,
-                 "Normal(mean, sd) truncated to [lower, upper] (simul_2sdtranc_normal).",
-                 py::arg("mean"), py::arg("sd"), py::arg("lower"), py::arg("upper"));
     m.def(
-        "mixture_normal",
-        [](py::object probs_, py::object means_, py::object sds_, py::object size) {
-            const Reals probs = probability_vector(probs_);
-            const int K = static_cast<int>(probs.size());
-            const Reals means = real_array(means_, "means", 1);
-            const Reals sds = real_array(sds_, "sds", 1);
-            check_length(means, K, "means");
-            check_length(sds, K, "sds");
-            const double *p = probs.data(), *mu = means.data(), *sd = sds.data();
-            return variates<double>(
-                size, [=] { return mixnormalrng(K, p, mu, sd); },
-                [=](double *x) { simul_mixture_normal(x, K, p, mu, sd); });
+        "standard_normal",
+        [](py::object size) {
+            return scalar_variates<double, 0>({}, size, no_rule, [](double *x, const P0 &) { simul_std_normal(x); });
         },
-        py::arg("probs"), py::arg("means"), py::arg("sds"), py::arg("size") = none,
-        "Mixture of K normals (mixnormalrng, simul_mixture_normal).");
+        size_arg, docs::standard_normal);
+    m.def(
+        "normal",
+        [](py::object loc, py::object scale, py::object size) {
+            return scalar_variates<double, 2>({doubles(loc, "loc"), doubles(scale, "scale")}, size,
+                                              location_and_scale,
+                                              [](double *x, const P2 &v) { simul_normal(x, v[0], v[1]); });
+        },
+        py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::normal);
+    m.def(
+        "truncated_normal",
+        [](py::object loc, py::object scale, py::object low, py::object high, py::object size) {
+            return scalar_variates<double, 4>(
+                {doubles(loc, "loc"), doubles(scale, "scale"), doubles(low, "low"), doubles(high, "high")}, size,
+                [](const P4 &v) {
+                    checks::finite(v[0], "loc");
+                    checks::positive(v[1], "scale");
+                    checks::truncation(v[2], v[3], "low", "high");
+                },
+                [](double *x, const P4 &v) { simul_2sdtranc_normal(x, v[0], v[1], v[2], v[3]); });
+        },
+        py::arg("loc") = 0.0, py::arg("scale") = 1.0, py::arg("low") = -inf, py::arg("high") = inf, size_arg,
+        docs::truncated_normal);
+    m.def(
+        "normal_mixture",
+        [](py::object p_, py::object loc_, py::object scale_, py::object size) {
+            const Reals p = probability_vector(p_);
+            const int K = static_cast<int>(p.size());
+            const Reals loc = per_component(loc_, K, "loc"), scale = per_component(scale_, K, "scale");
+            checks::all_finite(loc.data(), K, "loc");
+            checks::all_non_negative(scale.data(), K, "scale");
+            return scalar_variates<double, 0>({}, size, no_rule, [&](double *x, const P0 &) {
+                simul_mixture_normal(x, K, p.data(), loc.data(), scale.data());
+            });
+        },
+        py::arg("p"), py::arg("loc"), py::arg("scale"), size_arg, docs::normal_mixture);
 
     // ---- Gamma family and other continuous variates ----
-    def_variates(
-        m, "gamma", gammarng, simul_gamma,
-        "Gamma with mean shape / rate; NaN for invalid parameters (gammarng, simul_gamma).",
-        py::arg("shape"), py::arg("rate") = 1.0);
-    def_variates(m, "inverse_gamma", invgammarng, simul_inv_gamma,
-                 "1 / g for g gamma(shape, scale) (invgammarng, simul_inv_gamma).",
-                 py::arg("shape"), py::arg("scale") = 1.0);
-    def_variates(m, "beta", betarng, simul_beta, "Beta(a, b) (betarng, simul_beta).", py::arg("a"),
-                 py::arg("b"));
-    def_variates(m, "generalised_beta", gbetarng, simul_gen_beta,
-                 "(upper - lower) * B + lower for B beta(a, b) (gbetarng, simul_gen_beta).",
-                 py::arg("a"), py::arg("b"), py::arg("lower"), py::arg("upper"));
     m.def(
-        "chi_squared",
-        [](long long k_, py::object size) {
-            const int k = c_int(k_, "k");
-            return variates<double>(size, [=](double *x) { simul_chi_squared(x, k); });
+        "gamma",
+        [](py::object shape, py::object scale_, py::object size, py::object rate_) {
+            const ScaleOrRate second = scale_or_rate(scale_, rate_);
+            const char *name = second.is_rate ? "rate" : "scale";
+            return scalar_variates<double, 2>(
+                {doubles(shape, "shape"), second.values}, size,
+                [&](const P2 &v) {
+                    checks::positive(v[0], "shape");
+                    checks::positive(v[1], name);
+                },
+                [&](double *x, const P2 &v) { simul_gamma(x, v[0], rate_of(second, v[1])); });
         },
-        py::arg("k"), py::arg("size") = none,
-        "Sum of k squared normals; 0.0 for k <= 0 (simul_chi_squared).");
-    def_variates(m, "exponential", exponentialrng, simul_exponential,
-                 "Exponential with mean 1 / rate (exponentialrng, simul_exponential).",
-                 py::arg("rate") = 1.0);
-    def_variates(m, "standard_cauchy", stdcauchyrng, simul_std_cauchy,
-                 "Standard Cauchy (stdcauchyrng, simul_std_cauchy).");
-    def_variates(m, "cauchy", cauchyrng, simul_cauchy,
-                 "scale * c + location for standard Cauchy c (cauchyrng, simul_cauchy).",
-                 py::arg("location") = 0.0, py::arg("scale") = 1.0);
+        py::arg("shape"), py::arg_v("scale", none, "1.0"), size_arg, py::kw_only(), py::arg("rate") = none,
+        docs::gamma);
+    m.def(
+        "inverse_gamma",
+        [](py::object shape, py::object scale, py::object size) {
+            return scalar_variates<double, 2>(
+                {doubles(shape, "shape"), doubles(scale, "scale")}, size,
+                [](const P2 &v) {
+                    checks::positive(v[0], "shape");
+                    checks::positive(v[1], "scale");
+                },
+                [](double *x, const P2 &v) { simul_inv_gamma(x, v[0], v[1]); });
+        },
+        py::arg("shape"), py::arg("scale") = 1.0, size_arg, docs::inverse_gamma);
+    m.def(
+        "beta",
+        [](py::object a, py::object b, py::object size) {
+            return scalar_variates<double, 2>(
+                {doubles(a, "a"), doubles(b, "b")}, size,
+                [](const P2 &v) {
+                    checks::positive(v[0], "a");
+                    checks::positive(v[1], "b");
+                },
+                [](double *x, const P2 &v) { simul_beta(x, v[0], v[1]); });
+        },
+        py::arg("a"), py::arg("b"), size_arg, docs::beta);
+    m.def(
+        "generalised_beta",
+        [](py::object a, py::object b, py::object low, py::object high, py::object size) {
+            return scalar_variates<double, 4>(
+                {doubles(a, "a"), doubles(b, "b"), doubles(low, "low"), doubles(high, "high")}, size,
+                [](const P4 &v) {
+                    checks::positive(v[0], "a");
+                    checks::positive(v[1], "b");
+                    checks::interval(v[2], v[3], "low", "high");
+                },
+                [](double *x, const P4 &v) { simul_gen_beta(x, v[0], v[1], v[2], v[3]); });
+        },
+        py::arg("a"), py::arg("b"), py::arg("low") = 0.0, py::arg("high") = 1.0, size_arg, docs::generalised_beta);
+    m.def(
+        "chisquare",
+        [](py::object df, py::object size) {
+            return scalar_variates<double, 1>(
+                {doubles(df, "df")}, size, [](const P1 &v) { whole_int(v[0], "df", 1); },
+                [](double *x, const P1 &v) { simul_chi_squared(x, static_cast<int>(v[0])); });
+        },
+        py::arg("df"), size_arg, docs::chisquare);
+    m.def(
+        "exponential",
+        [](py::object scale_, py::object size, py::object rate_) {
+            const ScaleOrRate parameter = scale_or_rate(scale_, rate_);
+            const char *name = parameter.is_rate ? "rate" : "scale";
+            return scalar_variates<double, 1>(
+                {parameter.values}, size, [&](const P1 &v) { checks::positive(v[0], name); },
+                [&](double *x, const P1 &v) { simul_exponential(x, rate_of(parameter, v[0])); });
+        },
+        py::arg_v("scale", none, "1.0"), size_arg, py::kw_only(), py::arg("rate") = none, docs::exponential);
+    m.def(
+        "standard_cauchy",
+        [](py::object size) {
+            return scalar_variates<double, 0>({}, size, no_rule, [](double *x, const P0 &) { simul_std_cauchy(x); });
+        },
+        size_arg, docs::standard_cauchy);
+    m.def(
+        "cauchy",
+        [](py::object loc, py::object scale, py::object size) {
+            return scalar_variates<double, 2>({doubles(loc, "loc"), doubles(scale, "scale")}, size,
+                                              location_and_scale,
+                                              [](double *x, const P2 &v) { simul_cauchy(x, v[0], v[1]); });
+        },
+        py::arg("loc") = 0.0, py::arg("scale") = 1.0, size_arg, docs::cauchy);
 
     // ---- Discrete variates ----
     m.def(
         "discrete",
-        [](py::object probs_, py::object size) {
-            const Reals probs = probability_vector(probs_);
-            const int K = static_cast<int>(probs.size());
-            const double *p = probs.data();
-            return variates<int>(
-                size, [=] { return discreterng(p, K); },
-                [=](int *x) { simul_discrete_distr(x, p, K); });
-        },
-        py::arg("probs"), py::arg("size") = none,
-        "Categories 1..K from a probability vector (discreterng, simul_discrete_distr).");
-    m.def(
-        "binomial",
-        [](long long n_, double p, py::object size) {
-            const int n = c_int(n_, "n");
-            return variates<int>(
-                size, [=] { return binomialrng(n, p); }, [=](int *x) { simul_binomial(x, n, p); });
-        },
-        py::arg("n"), py::arg("p"), py::arg("size") = none,
-        "Binomial(n, p) counts (binomialrng, simul_binomial).");
-    def_variates(m, "poisson", poissonrng, simul_poisson,
-                 "Poisson counts (poissonrng, simul_poisson).", py::arg("mean"));
-
-    // ---- Sampling and designs ----
-    m.def(
-        "shuffle",
-        [](py::object a) {
-            Ints array = writable_ints(a);
-            simul_permutation(array.mutable_data(), static_cast<int>(array.size()));
-        },
-        py::arg("a"), "Shuffles an int32 array in place (simul_permutation).");
-    m.def(
-        "sample",
-        [](long long N_, long long n_, bool ordered) {
-            const int N = c_int(N_, "N");
-            const int n = non_negative_int(n_, "n");
-            // The C samplers abort the process on N < n.
-            if (N < n)
-                fail("cannot take a sample of " + std::to_string(n) + " from a population of " +
-                     std::to_string(N));
-            py::array_t<int> out(n);
-            if (ordered)
-                simul_indices_ordered_sample_no_replacement(out.mutable_data(), N, n);
-            else
-                simul_indices_sample_no_replacement(out.mutable_data(), N, n);
-            return out;
-        },
-        py::arg("N"), py::arg("n"), py::arg("ordered") = true,
-        "n distinct indices of 1..N: increasing (simul_indices_ordered_sample_no_replacement) "
-        "or in reservoir order (simul_indices_sample_no_replacement).");
-    m.def(
-        "lhs",
-        [](long long n_, long long d_, bool large) {
-            const int n = non_negative_int(n_, "n");
-            const int d = non_negative_int(d_, "d");
-            py::array_t<double> design({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(d)});
-            std::vector<int> perm(large ? static_cast<std::size_t>(n) * d : n);
-            if (large)
-                generate_large_LHS_design(design.mutable_data(), n, d, perm.data());
-            else
-                generate_LHS_design(design.mutable_data(), n, d, perm.data());
-            return design;
-        },
-        py::arg("n"), py::arg("d"), py::arg("large") = false,
-        "Latin hypercube design of n points in d dimensions, an n x d array "
-        "(generate_LHS_design, or generate_large_LHS_design when large).");
-
-    // ---- Multivariate and matrix variates ----
-    m.def(
-        "multivariate_normal",
-        [](py::object mean_, py::object factor_, py::object size) {
-            const Reals factor = square_matrix(factor_, "factor");
-            const int d = static_cast<int>(factor.shape(0));
-            std::vector<double> work(d);
-            const double *T = factor.data();
-            if (mean_.is_none())
-                return blocks(size, {d}, [&](double *x) {
-                    simul_mult_normal_zero_mean(x, T, d, work.data());
-                });
-            const Reals mean = real_array(mean_, "mean", 1);
-            check_length(mean, d, "mean");
-            const double *mu = mean.data();
-            return blocks(size, {d},
-                          [&](double *x) { simul_mult_normal(x, mu, T, d, work.data()); });
-        },
-        py::arg("mean"), py::arg("factor"), py::arg("size") = none,
-        "mean + T z for the lower factor T (simul_mult_normal; simul_mult_normal_zero_mean "
-        "when mean is None).");
-    m.def(
-        "mixture_multivariate_normal",
-        [](py::object probs_, py::object means_, py::object factors_, py::object size) {
-            const Reals probs = probability_vector(probs_);
-            const int K = static_cast<int>(probs.size());
-            const Reals means = real_array(means_, "means", 2);
-            const Reals factors = real_array(factors_, "factors", 3);
-            const py::ssize_t d = means.shape(1);
-            if (means.shape(0) != K || factors.shape(0) != K || factors.shape(1) != d ||
-                factors.shape(2) != d)
-                fail("means must be K x d and factors K x d x d, K = len(probs)");
-            if (d < 1)
-                fail("the dimension must be at least 1");
-            c_int(d, "the dimension");
-            std::vector<double> work(d);
-            const double *p = probs.data(), *mu = means.data(), *T = factors.data();
-            return blocks(size, {d}, [&](double *x) {
-                simul_mixture_mult_normal(x, K, p, mu, T, static_cast<int>(d), work.data());
+        [](py::object p_, py::object size) {
+            const Reals p = probability_vector(p_);
+            const int K = static_cast<int>(p.size());
+            return scalar_variates<int, 0>({}, size, no_rule, [&](int *x, const P0 &) {
+                simul_discrete_distr(x, p.data(), K);
+                *x -= 1;
             });
         },
-        py::arg("probs"), py::arg("means"), py::arg("factors"), py::arg("size") = none,
-        "Mixture of K multivariate normals (simul_mixture_mult_normal).");
+        py::arg("p"), size_arg, docs::discrete);
+    m.def(
+        "binomial",
+        [](py::object n, py::object p, py::object size) {
+            return scalar_variates<int, 2>(
+                {doubles(n, "n"), doubles(p, "p")}, size,
+                [](const P2 &v) {
+                    whole_int(v[0], "n", 0);
+                    checks::probability(v[1], "p");
+                },
+                [](int *x, const P2 &v) { simul_binomial(x, static_cast<int>(v[0]), v[1]); });
+        },
+        py::arg("n"), py::arg("p"), size_arg, docs::binomial);
+    m.def(
+        "poisson",
+        [](py::object lam, py::object size) {
+            return scalar_variates<int, 1>(
+                {doubles(lam, "lam")}, size, [](const P1 &v) { checks::poisson_mean(v[0], "lam"); },
+                [](int *x, const P1 &v) { simul_poisson(x, v[0]); });
+        },
+        py::arg("lam") = 1.0, size_arg, docs::poisson);
+
+    // ---- Sampling and designs ----
+    m.def("permutation", permutation, py::arg("x"), docs::permutation);
+    m.def("shuffle", shuffle, py::arg("x"), docs::shuffle);
+    m.def(
+        "ordered_sample",
+        [](py::object population, py::object n, py::object size) {
+            return index_samples(simul_indices_ordered_sample_no_replacement, population, n, size);
+        },
+        py::arg("population"), py::arg("n"), size_arg, docs::ordered_sample);
+    m.def(
+        "sample",
+        [](py::object population, py::object n, py::object size) {
+            return index_samples(simul_indices_sample_no_replacement, population, n, size);
+        },
+        py::arg("population"), py::arg("n"), size_arg, docs::sample);
+    m.def(
+        "lhs_design",
+        [](py::object points, py::object dims, py::object size) {
+            return designs(generate_LHS_design, points, dims, false, size);
+        },
+        py::arg("points"), py::arg("dims"), size_arg, docs::lhs_design);
+    m.def(
+        "large_lhs_design",
+        [](py::object points, py::object dims, py::object size) {
+            return designs(generate_large_LHS_design, points, dims, true, size);
+        },
+        py::arg("points"), py::arg("dims"), size_arg, docs::large_lhs_design);
+
+    // ---- Multivariate and matrix variates ----
+    m.def("multivariate_normal", multivariate_normal, py::arg("mean"), py::arg("cov") = none, size_arg, py::kw_only(),
+          py::arg("factor") = none, docs::multivariate_normal);
+    m.def("multivariate_normal_mixture", multivariate_normal_mixture, py::arg("p"), py::arg("mean"),
+          py::arg("cov") = none, size_arg, py::kw_only(), py::arg("factor") = none,
+          docs::multivariate_normal_mixture);
     m.def(
         "uniform_direction",
-        [](long long d_, py::object size) {
-            const int d = non_negative_int(d_, "d");
-            return blocks(size, {d}, [=](double *x) { simul_uniform_direction(x, d); });
+        [](py::object d_, py::object size) {
+            const int d = checks::size(integer_of(d_, "d"), "d", 1);
+            return blocks<double>(size, {d}, [=](double *x) { simul_uniform_direction(x, d); });
         },
-        py::arg("d"), py::arg("size") = none,
-        "Uniform directions on the unit sphere in d dimensions (simul_uniform_direction).");
+        py::arg("d"), size_arg, docs::uniform_direction);
+    m.def("wishart_factor", wishart_factor, py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(),
+          py::arg("scale_factor") = none, py::arg("triangle") = "lower", docs::wishart_factor);
     m.def(
-        "wishart_factor",
-        [](py::object scale_, double nu, const std::string &uplo, py::object size) {
-            const Reals scale = square_matrix(scale_, "scale_factor");
-            const int selector = triangle_selector(uplo);
-            const int n = static_cast<int>(scale.shape(0));
-            const double *S = scale.data();
-            return blocks(size, {n, n},
-                          [&](double *factor) { simul_chol_wishart(factor, S, n, selector, nu); });
+        "wishart",
+        [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
+           bool return_factor) {
+            return wishart_matrices(false, df, scale, size, scale_factor, triangle, return_factor);
         },
-        py::arg("scale_factor"), py::arg("nu"), py::arg("uplo") = "L", py::arg("size") = none,
-        "Lower Wishart factors C = T B (simul_chol_wishart).");
-    def_matrix_pairs(m, "wishart", simul_wishart,
-                     "(W, C): Wishart matrices W = C C' (lower triangle, zeros above) and their "
-                     "factors C (simul_wishart).");
-    def_matrix_pairs(m, "inverse_wishart", simul_invwishart,
-                     "(M, F): inverse Wishart matrices M (lower triangle, zeros above) and their "
-                     "lower Cholesky factors F (simul_invwishart).");
+        py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
+        py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::wishart);
+    m.def(
+        "inverse_wishart",
+        [](double df, py::object scale, py::object size, py::object scale_factor, const std::string &triangle,
+           bool return_factor) {
+            return wishart_matrices(true, df, scale, size, scale_factor, triangle, return_factor);
+        },
+        py::arg("df"), py::arg("scale") = none, size_arg, py::kw_only(), py::arg("scale_factor") = none,
+        py::arg("triangle") = "lower", py::arg("return_factor") = false, docs::inverse_wishart);
 }

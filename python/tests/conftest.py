@@ -10,7 +10,9 @@ from pathlib import Path
 
 import variates  # noqa: F401  (loads libvariates.so.0)
 
-HEADER = Path(__file__).resolve().parents[2] / "include" / "variates.h"
+INCLUDE = Path(__file__).resolve().parents[2] / "include"
+HEADER = INCLUDE / "variates.h"
+FUNCTIONS = INCLUDE / "variates_functions.h"
 
 C = ctypes.CDLL("libvariates.so.0")
 LIBC = ctypes.CDLL(None)
@@ -72,6 +74,23 @@ SIGNATURES = {
 def declared_functions():
     """The exported names that the public header declares."""
     return set(re.findall(r"^VARIATES_API [^(]*?(\w+)\(", HEADER.read_text(), re.M))
+
+
+def _x_macro_rows(list_name):
+    """The rows X(a, b, c) of one X-macro list of variates_functions.h."""
+    text = FUNCTIONS.read_text()
+    body = re.search(rf"#define {list_name}\(X\)(.*?)(?:\n\n|\n#)", text, re.S).group(1)
+    return re.findall(r"X\((\w+), (\w+), (\w+)\)", body)
+
+
+def listed_functions():
+    """The exported names of the one function list."""
+    return {c_name for c_name, _, _ in _x_macro_rows("VARIATES_FUNCTIONS")}
+
+
+def python_family_names():
+    """The python column of the family list: the names the package must have."""
+    return [python for _, python, _ in _x_macro_rows("VARIATES_FAMILIES")]
 
 
 def c_function(name):

@@ -1,0 +1,112 @@
+/*
+ * variates_functions.h: the one list of the library's exported functions and
+ * of the distribution families that the front-ends offer.
+ *
+ * Everything else that must name every function is made from these lists or
+ * checked against them: the linker's version script, the export check, the
+ * fuzz dispatch and its corpus names, the benchmark coverage, the front-ends'
+ * tables and the name table in docs/names.md. A function added to
+ * include/variates.h but not here, or here without its fuzz case, benchmark
+ * or binding, fails a check that names what is missing.
+ *
+ * Use with a macro of your own, for example
+ *
+ *     #define NAME(c_name, family, kind) #c_name,
+ *     const char *names[] = { VARIATES_FUNCTIONS(NAME) };
+ */
+#ifndef VARIATES_FUNCTIONS_H
+#define VARIATES_FUNCTIONS_H
+
+/*
+ * X(c_name, family, kind), in the header's order. kind is
+ *   seed    seeds the generator, draws nothing
+ *   simul   writes one scalar through its first pointer
+ *   value   returns the value its simul form writes, with the same draws
+ *   array   writes a vector, a sample or a design into caller arrays
+ *   matrix  writes a matrix through CBLAS and LAPACK
+ */
+#define VARIATES_FUNCTIONS(X)                                                   \
+    X(setseedrng, seed, seed)                                                   \
+    X(gen_random_number, uniform, simul)                                        \
+    X(uniformrng, uniform, value)                                               \
+    X(simul_cont_uniform, uniform, simul)                                       \
+    X(simul_discr_uniform, integer, simul)                                      \
+    X(integerrng, integer, value)                                               \
+    X(simul_std_normal, normal, simul)                                          \
+    X(normalrng, normal, value)                                                 \
+    X(simul_normal, normal, simul)                                              \
+    X(simul_2sdtranc_normal, truncated_normal, simul)                           \
+    X(simul_mixture_normal, normal_mixture, simul)                              \
+    X(mixnormalrng, normal_mixture, value)                                      \
+    X(simul_gamma, gamma, simul)                                                \
+    X(gammarng, gamma, value)                                                   \
+    X(simul_inv_gamma, inverse_gamma, simul)                                    \
+    X(invgammarng, inverse_gamma, value)                                        \
+    X(simul_beta, beta, simul)                                                  \
+    X(betarng, beta, value)                                                     \
+    X(simul_gen_beta, generalised_beta, simul)                                  \
+    X(gbetarng, generalised_beta, value)                                        \
+    X(simul_chi_squared, chi_squared, simul)                                    \
+    X(simul_exponential, exponential, simul)                                    \
+    X(exponentialrng, exponential, value)                                       \
+    X(simul_std_cauchy, cauchy, simul)                                          \
+    X(stdcauchyrng, cauchy, value)                                              \
+    X(simul_cauchy, cauchy, simul)                                              \
+    X(cauchyrng, cauchy, value)                                                 \
+    X(simul_discrete_distr, discrete, simul)                                    \
+    X(discreterng, discrete, value)                                             \
+    X(simul_binomial, binomial, simul)                                          \
+    X(binomialrng, binomial, value)                                             \
+    X(simul_poisson, poisson, simul)                                            \
+    X(poissonrng, poisson, value)                                               \
+    X(simul_permutation, permutation, array)                                    \
+    X(simul_indices_ordered_sample_no_replacement, ordered_sample, array)       \
+    X(simul_indices_sample_no_replacement, sample, array)                       \
+    X(generate_LHS_design, lhs_design, array)                                   \
+    X(generate_large_LHS_design, large_lhs_design, array)                       \
+    X(simul_mult_normal_zero_mean, multivariate_normal, array)                  \
+    X(simul_mult_normal, multivariate_normal, array)                            \
+    X(simul_mixture_mult_normal, multivariate_normal_mixture, array)            \
+    X(simul_uniform_direction, uniform_direction, array)                        \
+    X(simul_chol_wishart, wishart_factor, matrix)                               \
+    X(simul_wishart, wishart, matrix)                                           \
+    X(simul_invwishart, inverse_wishart, matrix)
+
+/*
+ * X(family, python, r): one name per distribution. The family name is the
+ * C++ layer's (variates::gamma) and, with hyphens for underscores, the
+ * tool's subcommand (variates truncated-normal); the Python package uses
+ * the python column, which differs only where NumPy has a spelling of its
+ * own, and the R package the r column, R's r* names behind a "v" so that
+ * nothing in stats or base is masked.
+ */
+#define VARIATES_FAMILIES(X)                                                    \
+    X(seed, seed, vrseed)                                                       \
+    X(uniform, uniform, vrunif)                                                 \
+    X(integer, integer, vrdunif)                                                \
+    X(normal, normal, vrnorm)                                                   \
+    X(truncated_normal, truncated_normal, vrtnorm)                              \
+    X(normal_mixture, normal_mixture, vrnormmix)                                \
+    X(gamma, gamma, vrgamma)                                                    \
+    X(inverse_gamma, inverse_gamma, vrinvgamma)                                 \
+    X(beta, beta, vrbeta)                                                       \
+    X(generalised_beta, generalised_beta, vrgbeta)                              \
+    X(chi_squared, chisquare, vrchisq)                                          \
+    X(exponential, exponential, vrexp)                                          \
+    X(cauchy, cauchy, vrcauchy)                                                 \
+    X(discrete, discrete, vrdiscrete)                                           \
+    X(binomial, binomial, vrbinom)                                              \
+    X(poisson, poisson, vrpois)                                                 \
+    X(permutation, permutation, vrperm)                                         \
+    X(ordered_sample, ordered_sample, vrosample)                                \
+    X(sample, sample, vrsample)                                                 \
+    X(lhs_design, lhs_design, vrlhs)                                            \
+    X(large_lhs_design, large_lhs_design, vrlargelhs)                           \
+    X(multivariate_normal, multivariate_normal, vrmvnorm)                       \
+    X(multivariate_normal_mixture, multivariate_normal_mixture, vrmvnormmix)    \
+    X(uniform_direction, uniform_direction, vrdirection)                        \
+    X(wishart_factor, wishart_factor, vrwishartfactor)                          \
+    X(wishart, wishart, vrwishart)                                              \
+    X(inverse_wishart, inverse_wishart, vrinvwishart)
+
+#endif /* VARIATES_FUNCTIONS_H */

@@ -1,0 +1,12 @@
+#' @section The stream:
+#' The values come from the variates C library, which draws every number from
+#' the C library's \code{rand()}: they do not come from R's random number
+#' generator. \code{\link{set.seed}} and \code{\link{RNGkind}} do not touch
+#' this stream, and \code{\link{vrseed}} does not touch R's. Each variate is
+#' one call of the library's C function, made in storage order, so after
+#' \code{vrseed(s)} a sequence of calls gives exactly what a C program gets
+#' from \code{setseedrng(s)} and the same C calls.
+#'
+#' Parameters are checked before anything is drawn; an invalid one is an
+#' error naming it, as in \code{invalid 'shape': must be finite and greater
+#' than 0}.

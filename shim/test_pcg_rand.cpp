@@ -1,0 +1,102 @@
+// The shim serves rand() and srand() for the whole process: the library's
+// draws come from it, whether it is linked into the host or preloaded.
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "variates.h"
+
+namespace {
+
+// Drawn before main, before anything seeds: the stream of srand(1).
+const std::vector<int> unseeded_draws = [] {
+    std::vector<int> draws;
+    for (int i = 0; i < 3; ++i)
+        draws.push_back(std::rand());
+    return draws;
+}();
+
+// The published PCG32 demonstration outputs for initial state 42, stream 54.
+constexpr std::uint32_t kDemoOutputs[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
+                                          0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
+
+using RandFunction = int (*)();
+using SrandFunction = void (*)(unsigned int);
+
+std::vector<int> draws(RandFunction rand_function, int n)
+{
+    std::vector<int> values;
+    for (int i = 0; i < n; ++i)
+        values.push_back(rand_function());
+    return values;
+}
+
+// The C library's own rand() and srand(), whatever the process resolves.
+struct CLibraryGenerator {
+    void *handle = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+    RandFunction rand = reinterpret_cast<RandFunction>(dlsym(handle, "rand"));
+    SrandFunction srand = reinterpret_cast<SrandFunction>(dlsym(handle, "srand"));
+};
+
+// How often o[i] = o[i-3] + o[i-31] (+1) mod 2^31 holds in a stream: the
+// relation the C library's additive generator obeys at every step.
+double lag_relation_rate(const std::vector<int> &o)
+{
+    int holds = 0;
+    for (std::size_t i = 31; i < o.size(); ++i) {
+        const std::uint32_t gap = (static_cast<std::uint32_t>(o[i]) - o[i - 3] - o[i - 31]) & 0x7fffffffu;
+        holds += gap <= 1u;
+    }
+    return static_cast<double>(holds) / static_cast<double>(o.size() - 31);
+}
+
+TEST(PcgRand, GivesThePublishedSequenceShiftedToThirtyOneBits)
+{
+    std::srand(42);
+    for (std::uint32_t output : kDemoOutputs)
+        EXPECT_EQ(std::rand(), static_cast<int>(output >> 1));
+}
+
+TEST(PcgRand, StartsAsIfSeededWithOne)
+{
+    std::srand(1);
+    EXPECT_EQ(draws(std::rand, 3), unseeded_draws);
+}
+
+TEST(PcgRand, TheLibraryDrawsThroughIt)
+{
+    setseedrng(42);
+    for (std::uint32_t output : kDemoOutputs)
+        EXPECT_EQ(uniformrng(), static_cast<double>(output >> 1) * 0x1p-31);
+}
+
+TEST(PcgRand, ASeedReproducesTheStreamAndZeroIsASeedOfItsOwn)
+{
+    std::vector<std::vector<int>> streams;
+    for (unsigned int seed : {0u, 1u, 0u}) {
+        std::srand(seed);
+        streams.push_back(draws(std::rand, 100));
+    }
+    EXPECT_EQ(streams[0], streams[2]);
+    EXPECT_NE(streams[0], streams[1]);
+}
+
+TEST(PcgRand, DiffersFromTheCLibraryAndHasNoLagRelation)
+{
+    CLibraryGenerator c_library;
+    ASSERT_NE(c_library.rand, nullptr);
+    ASSERT_NE(c_library.rand, &std::rand);
+    c_library.srand(7);
+    const std::vector<int> platform = draws(c_library.rand, 10000);
+    std::srand(7);
+    const std::vector<int> shim = draws(std::rand, 10000);
+    EXPECT_NE(shim, platform);
+    EXPECT_GT(lag_relation_rate(platform), 0.99);
+    EXPECT_LT(lag_relation_rate(shim), 0.01);
+}
+
+}  // namespace
