@@ -23,6 +23,8 @@ struct BetaShapes {
     double a, b;
 };
 
+void PrintTo(const BetaShapes &c, std::ostream *os) { *os << c.name; }
+
 class BetaFromGammas : public testing::TestWithParam<BetaShapes> {
 protected:
     void SetUp() override { scripted::empty_pair_cache(); }

@@ -29,6 +29,8 @@ struct ScriptedCase {
     int expected;
 };
 
+void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+
 // Sequential inversion exactly as written, for inputs where it ends.
 int inversion_as_written(double u, int n, double p)
 {
@@ -88,6 +90,8 @@ struct InversionCase {
     double p;
 };
 
+void PrintTo(const InversionCase &c, std::ostream *os) { *os << c.name; }
+
 class BinomialInsideTheLimit : public testing::TestWithParam<InversionCase> {};
 
 TEST_P(BinomialInsideTheLimit, MatchesTheStepsAsWrittenForEveryUniform)
@@ -132,6 +136,8 @@ struct MendedCase {
     double p;
     Draws draws;
 };
+
+void PrintTo(const MendedCase &c, std::ostream *os) { *os << c.name; }
 
 class BinomialBeyondTheLimit : public testing::TestWithParam<MendedCase> {};
 

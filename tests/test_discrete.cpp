@@ -31,6 +31,8 @@ struct DiscreteCase {
     int expected;
 };
 
+void PrintTo(const DiscreteCase &c, std::ostream *os) { *os << c.name; }
+
 }  // namespace
 
 class DiscreteDistribution : public testing::TestWithParam<DiscreteCase> {};

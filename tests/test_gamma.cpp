@@ -191,6 +191,8 @@ struct InvalidGammaCase {
     double shape, rate;
 };
 
+void PrintTo(const InvalidGammaCase &c, std::ostream *os) { *os << c.name; }
+
 class InvalidGamma : public testing::TestWithParam<InvalidGammaCase> {};
 
 TEST_P(InvalidGamma, GivesTheEmptyQuietNaNAndDrawsNothing)
@@ -259,6 +261,8 @@ struct ValueFormCase {
     double (*simul)();
     double (*value)();
 };
+
+void PrintTo(const ValueFormCase &c, std::ostream *os) { *os << c.name; }
 
 class ValueForm : public testing::TestWithParam<ValueFormCase> {};
 

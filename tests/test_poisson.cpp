@@ -36,6 +36,8 @@ struct ScriptedCase {
     int expected;
 };
 
+void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+
 }  // namespace
 
 class PoissonScripted : public testing::TestWithParam<ScriptedCase> {};
@@ -79,6 +81,8 @@ struct DrawCase {
     double mean;
     Draws draws;
 };
+
+void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.name; }
 
 class PoissonDraws : public testing::TestWithParam<DrawCase> {};
 

@@ -185,6 +185,8 @@ struct StreamCase {
     long draws;
 };
 
+void PrintTo(const StreamCase &c, std::ostream *os) { *os << c.name; }
+
 }  // namespace
 
 class Stream : public testing::TestWithParam<StreamCase> {};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <sstream>
@@ -184,6 +186,44 @@ std::string matrix_lines(int seed, int count, int rows, const std::function<std:
 
 const double kScale[] = {2.0, 0.0, 0.5, 1.5};
 
+// The printed text with each number replaced by '#', and the numbers.
+struct PrintedNumbers {
+    std::string layout;
+    std::vector<double> values;
+};
+
+PrintedNumbers split_numbers(const std::string &text)
+{
+    PrintedNumbers printed;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ' || text[i] == '\n') {
+            printed.layout += text[i++];
+            continue;
+        }
+        const std::size_t end = text.find_first_of(" \n", i);
+        printed.values.push_back(std::strtod(text.substr(i, end - i).c_str(), nullptr));
+        printed.layout += '#';
+        i = end == std::string::npos ? text.size() : end;
+    }
+    return printed;
+}
+
+// The Wishart matrices pass through BLAS, and the kernel a BLAS picks for
+// the CPU it sees may round differently in the tool's process than in this
+// one (under valgrind, which reports another CPU, it may): the same layout,
+// and numbers that agree to BLAS rounding, relative to the largest of them.
+void expect_equal_to_blas_rounding(const std::string &actual, const std::string &expected,
+                                   const char *what)
+{
+    const PrintedNumbers got = split_numbers(actual), want = split_numbers(expected);
+    ASSERT_EQ(got.layout, want.layout) << what;
+    double largest = 0.0;
+    for (double x : want.values)
+        largest = std::max(largest, std::fabs(x));
+    for (std::size_t k = 0; k < want.values.size(); ++k)
+        EXPECT_NEAR(got.values[k], want.values[k], 1e-12 * largest) << what << ", number " << k;
+}
+
 }  // namespace
 
 TEST(ToolMatrices, DesignsAndWishartMatricesComeRowByRow)
@@ -191,26 +231,31 @@ TEST(ToolMatrices, DesignsAndWishartMatricesComeRowByRow)
     struct MatrixCase {
         const char *arguments;
         int rows;
+        bool through_blas;
         std::function<std::vector<double>()> draw;
     };
     const MatrixCase cases[] = {
-        {"lhs-design --points 3 --dims 2", 3,
+        {"lhs-design --points 3 --dims 2", 3, false,
          [] { std::vector<double> x(6); std::vector<int> p(3); generate_LHS_design(x.data(), 3, 2, p.data()); return x; }},
-        {"large-lhs-design --points 3 --dims 2", 3,
+        {"large-lhs-design --points 3 --dims 2", 3, false,
          [] { std::vector<double> x(6); std::vector<int> p(6); generate_large_LHS_design(x.data(), 3, 2, p.data()); return x; }},
-        {"wishart --df 4 --scale-factor 2,0,0.5,1.5", 2,
+        {"wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
          [] { std::vector<double> w(4), c(4); simul_wishart(w.data(), c.data(), kScale, 2, 122, 4.0); return w; }},
-        {"wishart-factor --df 4 --scale 4,1,1,2.5", 2,
+        {"wishart-factor --df 4 --scale 4,1,1,2.5", 2, true,
          [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kScale, 2, 122, 4.0); return c; }},
-        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", 2,
+        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
          [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return m; }},
-        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5 --factor", 2,
+        {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5 --factor", 2, true,
          [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return f; }},
     };
     for (const MatrixCase &c : cases) {
         const Result result = run_tool(std::string(c.arguments) + " -n 3 --seed 5");
         EXPECT_EQ(result.status, 0) << c.arguments << ": " << result.err;
-        EXPECT_EQ(result.out, matrix_lines(5, 3, c.rows, c.draw)) << c.arguments;
+        const std::string expected = matrix_lines(5, 3, c.rows, c.draw);
+        if (c.through_blas)
+            expect_equal_to_blas_rounding(result.out, expected, c.arguments);
+        else
+            EXPECT_EQ(result.out, expected) << c.arguments;
     }
 }
 

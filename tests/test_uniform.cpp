@@ -87,6 +87,8 @@ struct DiscreteUniformCase {
     int a, b, rand_value, expected;
 };
 
+void PrintTo(const DiscreteUniformCase &c, std::ostream *os) { *os << c.name; }
+
 class DiscreteUniform : public testing::TestWithParam<DiscreteUniformCase> {};
 
 TEST_P(DiscreteUniform, FloorsTheScaledUniform)

@@ -47,11 +47,15 @@ struct BinomialCase {
     long draws;
 };
 
+void PrintTo(const BinomialCase &c, std::ostream *os) { *os << c.name; }
+
 struct PoissonCase {
     const char *name;
     double mean;
     long draws;
 };
+
+void PrintTo(const PoissonCase &c, std::ostream *os) { *os << c.name; }
 
 }  // namespace
 

@@ -24,6 +24,8 @@ struct FitCase {
     std::function<double(double)> cdf;
 };
 
+void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+
 template <typename Dist>
 std::function<double(double)> cdf_of(Dist dist)
 {
