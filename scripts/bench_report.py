@@ -30,16 +30,6 @@ TARGET = 1.15
 # shared machine.
 NOISE = 1.15
 
-# The univariate generators: the floor target applies to these.
-UNIVARIATE = {
-    "gen_random_number", "uniformrng", "simul_cont_uniform", "simul_discr_uniform",
-    "integerrng", "simul_std_normal", "normalrng", "simul_normal", "simul_2sdtranc_normal",
-    "simul_mixture_normal", "mixnormalrng", "simul_gamma", "gammarng", "simul_inv_gamma",
-    "invgammarng", "simul_beta", "betarng", "simul_gen_beta", "gbetarng", "simul_chi_squared",
-    "simul_exponential", "exponentialrng", "simul_std_cauchy", "stdcauchyrng", "simul_cauchy",
-    "cauchyrng", "simul_discrete_distr", "discreterng", "simul_binomial", "binomialrng",
-    "simul_poisson", "poissonrng",
-}
 
 
 def load_json(path):
@@ -257,22 +247,27 @@ def plot_series(plot, entries, path):
     plt.close(fig)
 
 
+def function_list():
+    """(name, family, kind) of every exported function, in the order of the
+    one list, include/variates_functions.h."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates_functions.h")
+    with open(path) as f:
+        return re.findall(r"X\((\w+), (\w+), (seed|simul|value|array|matrix)\)", f.read())
+
+
 def exported_functions():
-    """The functions include/variates.h declares, in its order."""
-    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates.h")
-    with open(header) as f:
-        return re.findall(r"^VARIATES_API\s+[\w ]+?\*?\s*(\w+)\(", f.read(), re.M)
+    return [name for name, _, _ in function_list()]
 
 
-VALUE_FORMS = {
-    "uniformrng": "gen_random_number", "integerrng": "simul_discr_uniform",
-    "normalrng": "simul_std_normal", "mixnormalrng": "simul_mixture_normal",
-    "gammarng": "simul_gamma", "invgammarng": "simul_inv_gamma", "betarng": "simul_beta",
-    "gbetarng": "simul_gen_beta", "exponentialrng": "simul_exponential",
-    "stdcauchyrng": "simul_std_cauchy", "cauchyrng": "simul_cauchy",
-    "discreterng": "simul_discrete_distr", "binomialrng": "simul_binomial",
-    "poissonrng": "simul_poisson",
-}
+def value_forms():
+    """Each value form and its simul form, the row before it in the list."""
+    rows = function_list()
+    return {name: rows[i - 1][0] for i, (name, _, kind) in enumerate(rows) if kind == "value"}
+
+
+# The univariate generators (one scalar a call): the floor target applies to these.
+UNIVARIATE = {name for name, _, kind in function_list() if kind in ("simul", "value")}
+VALUE_FORMS = value_forms()
 
 
 def noise(results):
