@@ -64,7 +64,7 @@ double normalRejection(double lo, double hi)
 
 // An interval above zero, 0 < lo and lo * lo finite: the exponential or the
 // uniform proposal, whichever accepts more often.
-double positiveTail(double lo, double hi)
+double positive_tail(double lo, double hi)
 {
     const double alpha = (std::sqrt(lo * lo + 4.0) + lo) * 0.5;
     const double E1 = std::exp((lo * alpha) * 0.5);
@@ -85,7 +85,7 @@ double positiveTail(double lo, double hi)
 // Whether the arguments describe a distribution at all: a finite mean, a
 // finite positive sd, and a non-empty interval that is not a point at
 // infinity. NaN fails every comparison.
-bool hasVariate(double mean, double sd, double lower, double upper)
+bool has_variate(double mean, double sd, double lower, double upper)
 {
     return std::isfinite(mean) && sd > 0.0 && sd < INFINITY && lower <= upper &&
            lower < INFINITY && upper > -INFINITY;
@@ -95,7 +95,7 @@ bool hasVariate(double mean, double sd, double lower, double upper)
 
 void simul_2sdtranc_normal(double *out, double mean, double sd, double lower, double upper)
 {
-    if (!hasVariate(mean, sd, lower, upper)) {
+    if (!has_variate(mean, sd, lower, upper)) {
         *out = NAN;
         return;
     }
@@ -113,13 +113,13 @@ void simul_2sdtranc_normal(double *out, double mean, double sd, double lower, do
             *out = lower;
             return;
         }
-        z = positiveTail(lo, hi);
+        z = positive_tail(lo, hi);
     } else {
         if (std::isinf(hi * hi)) {
             *out = upper;
             return;
         }
-        z = -positiveTail(-hi, -lo);
+        z = -positive_tail(-hi, -lo);
     }
     // With a mean and sd near the top of the double range the mapping back
     // can overflow although z lies in [lo, hi]; the variate is then the
