@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the comparison suite measures every exported function of the
-# one list (include/variates_functions.h): runs each suite program given
-# with --suite-list and names every function that no row calls.
+# one list (its names one a line, as the build writes them): runs each suite
+# program given with --suite-list and names every function that no row calls.
 set -euo pipefail
-list=$1
+names=$1
 shift
 
 work=$(mktemp -d)
@@ -12,8 +12,7 @@ for program in "$@"; do
   "$program" --suite-list="$work/$(basename "$program").json"
 done
 
-listed=$(grep -oE 'X\([A-Za-z_0-9]+, [a-z_]+, (seed|simul|value|array|matrix)\)' "$list" |
-  sed -E 's/^X\(([A-Za-z_0-9]+),.*/\1/' | sort -u)
+listed=$(sort -u "$names")
 measured=$(cat "$work"/*.json | grep -oE '"fn": "[A-Za-z_0-9]+"' | sed -E 's/.*: "(.*)"/\1/' | sort -u)
 missing=$(comm -23 <(echo "$listed") <(echo "$measured"))
 if [ -n "$missing" ]; then

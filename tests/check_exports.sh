@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Checks the built shared object: the functions that the public header
-# declares, the one function list (variates_functions.h) and the object's
-# exports are the same set; the object carries its SONAME and (unless
+# declares, the one function list (its names one a line, as the build writes
+# them from variates_functions.h) and the object's exports are the same set; the object carries its SONAME and (unless
 # "--any-needed" is given, as for sanitizer builds) names only libc as a
 # needed library.
 set -euo pipefail
-lib=$1 include_dir=$2 needed_rule=${3:-}
+lib=$1 header=$2 names=$3 needed_rule=${4:-}
 
-declared=$(grep -oE '^VARIATES_API [^(]*\(' "$include_dir/variates.h" | sed -E 's/.*[ *]([A-Za-z_0-9]+)\($/\1/' | sort)
-listed=$(grep -oE '^ +X\([A-Za-z_0-9]+, [a-z_]+, (seed|simul|value|array|matrix)\)' "$include_dir/variates_functions.h" |
-  sed -E 's/^ +X\(([A-Za-z_0-9]+),.*/\1/' | sort)
+declared=$(grep -oE '^VARIATES_API [^(]*\(' "$header" | sed -E 's/.*[ *]([A-Za-z_0-9]+)\($/\1/' | sort)
+listed=$(sort "$names")
 exported=$(nm -D --defined-only "$lib" | awk '{print $NF}' | sed 's/@.*//' | sort)
 
 same() {
