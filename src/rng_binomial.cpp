@@ -53,6 +53,23 @@ struct KeptWalk {
 
 thread_local KeptWalk kept_walk;
 
+// This thread's walk, reached only through a call the compiler may not see
+// into, so that no vector register holds a value across the access. Where
+// the library is loaded by dlopen, a thread's first access has the loader
+// allocate its block with malloc, and the loader of glibc before 2.40 lets
+// that call overwrite the vector registers, which code around a
+// descriptor-based access is compiled to trust: the first draw of every
+// thread came out wrong or never ended.
+#if defined(__clang__)
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+KeptWalk &this_threads_walk()
+{
+    return kept_walk;
+}
+
 // The first index k of sums[0..count) with !(u > sums[k]), or count if
 // there is none; sums must not decrease. The halving goes by a conditional
 // move, not a branch on u, so a random u costs no mispredicted branches.
@@ -289,7 +306,7 @@ int binomial_beyond_inversion(int n, double p, double q)
     const double r = mirrored ? q : p;
     int count;
     if (n * r < kBtpeSmallestMean) {
-        KeptWalk &walk = kept_walk;
+        KeptWalk &walk = this_threads_walk();
         if (is_kept(walk, n, r)) {
             count = binomial_by_kept_inversion(walk);
         } else {
@@ -321,7 +338,7 @@ void simul_binomial(int *out, int n, double p)
         *out = binomial_beyond_inversion(n, p, q);
         return;
     }
-    KeptWalk &walk = kept_walk;
+    KeptWalk &walk = this_threads_walk();
     if (is_kept(walk, n, p)) {
         *out = binomial_by_kept_inversion(walk);
         return;
