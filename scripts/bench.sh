@@ -20,14 +20,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Each repetition of a row times at least min_time of calls, and at least one
-# call. The quick run keeps that, and so each row's figure, and takes fewer
-# repetitions: five, so that its median is not one repetition's figure.
+# call. The quick run keeps that, and so what each repetition measures, and
+# takes fewer repetitions: nine, so that its median, like the full run's,
+# is not moved by a repetition or two that the machine's other work slowed.
+# It counts calls and instructions over fewer calls, which is what makes it
+# quick.
 repetitions=21
 min_time=0.01
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then
-  repetitions=5
+  repetitions=9
   calls=20000
   instructions=2000
 fi
