@@ -56,10 +56,10 @@ thread_local KeptWalk kept_walk;
 // This thread's walk, reached only through a call the compiler may not see
 // into, so that no vector register holds a value across the access. Where
 // the library is loaded by dlopen, a thread's first access has the loader
-// allocate its block with malloc, and the loader of glibc before 2.40 lets
-// that call overwrite the vector registers, which code around a
-// descriptor-based access is compiled to trust: the first draw of every
-// thread came out wrong or never ended.
+// allocate its block with malloc, and the loader of some glibc releases
+// (2.36 among them) lets that call overwrite the vector registers, which
+// code around a descriptor-based access is compiled to trust: the first
+// draw of every thread came out wrong or never ended.
 #if defined(__clang__)
 [[gnu::noinline]]
 #else
