@@ -84,9 +84,11 @@ int first_sum_not_below(const double *sums, int count, double u)
     return static_cast<int>(base - sums) + (*base < u);
 }
 
-// One step of the walk from count k - 1 to k. This order of operations
-// fixes the last bit of every sum, and so the count at every tie.
-inline double next_probability(double probability, int k, double n_plus_one, double p, double q)
+// One step of the walk from count k - 1 to k, k given as a double (exact).
+// This order of operations fixes the last bit of every sum, and so the
+// count at every tie.
+inline double next_probability(double probability, double k, double n_plus_one, double p,
+                               double q)
 {
     double factor = (n_plus_one - k) / k;
     factor = factor * p;
@@ -122,15 +124,19 @@ inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k,
         walk.probability = probability;
         walk.ended = stopped || k == n;
     }
-    while (!stopped && u > running_sum && k < n) {
-        ++k;
-        probability = next_probability(probability, k, n_plus_one, p, q);
+    // Past the kept sums the count is stepped as a double, which spares a
+    // conversion a step.
+    const double last_count = n;
+    double count = k;
+    while (!stopped && u > running_sum && count < last_count) {
+        count += 1.0;
+        probability = next_probability(probability, count, n_plus_one, p, q);
         const double before = running_sum;
         running_sum = running_sum + probability;
         stopped = running_sum == before;
     }
     *total = running_sum;
-    return k;
+    return static_cast<int>(count);
 }
 
 // The count the walk from 0 gives for u, by a search over the kept sums
@@ -318,6 +324,22 @@ int binomial_beyond_inversion(int n, double p, double q)
     return mirrored ? n - count : count;
 }
 
+// Where inversion from 0 may start: by the kept sums when this thread's
+// last inversion had these parameters, else by the walk if (1 - p)^n is a
+// normal double. Out of line, so that the values it keeps across its calls
+// cost the BTPE path nothing.
+[[gnu::noinline]] int binomial_within_reach(int n, double p)
+{
+    KeptWalk &walk = this_threads_walk();
+    if (is_kept(walk, n, p))
+        return binomial_by_kept_inversion(walk);
+    const double q = 1.0 - p;
+    const double probability_of_zero = std::pow(q, static_cast<double>(n));
+    if (probability_of_zero >= kSmallestNormal)
+        return binomial_by_new_inversion(walk, n, p, q, probability_of_zero);
+    return binomial_beyond_inversion(n, p, q);
+}
+
 }  // namespace
 
 void simul_binomial(int *out, int n, double p)
@@ -333,21 +355,10 @@ void simul_binomial(int *out, int n, double p)
         *out = n;
         return;
     }
-    const double q = 1.0 - p;
-    if (static_cast<double>(n) * p > kSurelyBeyondInversion) {
-        *out = binomial_beyond_inversion(n, p, q);
-        return;
-    }
-    KeptWalk &walk = this_threads_walk();
-    if (is_kept(walk, n, p)) {
-        *out = binomial_by_kept_inversion(walk);
-        return;
-    }
-    const double probability_of_zero = std::pow(q, static_cast<double>(n));
-    if (probability_of_zero >= kSmallestNormal)
-        *out = binomial_by_new_inversion(walk, n, p, q, probability_of_zero);
+    if (static_cast<double>(n) * p > kSurelyBeyondInversion)
+        *out = binomial_beyond_inversion(n, p, 1.0 - p);
     else
-        *out = binomial_beyond_inversion(n, p, q);
+        *out = binomial_within_reach(n, p);
 }
 
 int binomialrng(int n, double p)
