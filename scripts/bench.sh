@@ -5,7 +5,7 @@
 #   bash scripts/bench.sh --quick    fewer repetitions and counted calls: a look
 #
 # Builds the release preset, then for every suite program (bench/suite):
-# the timings (Google Benchmark, repetitions interleaved at random, medians),
+# the timings (Google Benchmark, in rounds of repetitions, medians),
 # the rand(), maths, CBLAS and LAPACK calls per case (the counting build) and
 # the instructions per case (callgrind). The matrix programs run twice, with
 # the reference BLAS and LAPACK and with OpenBLAS (one thread). Raw results
@@ -20,17 +20,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Each repetition of a row times at least min_time of calls, and at least one
-# call. The quick run keeps that, and so what each repetition measures, and
-# takes fewer repetitions: nine, so that its median, like the full run's,
-# is not moved by a repetition or two that the machine's other work slowed.
-# It counts calls and instructions over fewer calls, which is what makes it
-# quick.
-repetitions=21
+# call. The timings are taken in rounds: a round runs every program once,
+# with each row repeated `repetitions` times in an order shuffled within the
+# program, and a row's figure is the median of its repetitions over all the
+# rounds. A shared machine slows for seconds at a time; spread over the
+# whole run, a row's repetitions meet such a spell only a few at a time.
+# The quick run keeps what a repetition measures and takes three rounds
+# instead of seven, and counts calls and instructions over fewer calls.
+rounds=7
+repetitions=3
 min_time=0.01
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then
-  repetitions=9
+  rounds=3
   calls=20000
   instructions=2000
 fi
@@ -55,14 +58,15 @@ if [ -n "${VARIATES_BENCH_CPU:-}" ]; then
   pin=(taskset -c "$VARIATES_BENCH_CPU")
 fi
 
-# program, tag, library path: one timing run.
+# program, tag, library path, round[, repetitions]: one timing run, every
+# repetition kept.
 time_run() {
-  local program=$1 tag=$2 libs=$3
-  echo "bench: timing $tag"
+  local program=$1 tag=$2 libs=$3 round=$4 count=${5:-$repetitions}
+  echo "bench: timing $tag, round $round"
   LD_LIBRARY_PATH="$libs" OPENBLAS_NUM_THREADS=1 "${pin[@]}" "$build/$program" \
-    --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-    --benchmark_format=json --benchmark_out="$raw/$tag.time.json" >/dev/null
+    --benchmark_repetitions="$count" --benchmark_min_time="$min_time" \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_format=json --benchmark_out="$raw/$tag.time.$round.json" >/dev/null
 }
 
 programs=()
@@ -79,22 +83,28 @@ fi
 
 for program in "${programs[@]}"; do
   "$build/$program" --suite-list="$raw/$program.list.json"
-  case $program in
-    suite_wishart | suite_invwishart)
-      time_run "$program" "$program@reference" "$reference_blas"
-      time_run "$program" "$program@openblas" "$openblas" ;;
-    *)
-      time_run "$program" "$program" "" ;;
-  esac
+done
+for round in $(seq "$rounds"); do
+  for program in "${programs[@]}"; do
+    case $program in
+      suite_wishart | suite_invwishart)
+        time_run "$program" "$program@reference" "$reference_blas" "$round"
+        time_run "$program" "$program@openblas" "$openblas" "$round" ;;
+      *)
+        time_run "$program" "$program" "" "$round" ;;
+    esac
+  done
 done
 
 # The same programs with the earlier library and with this one, in the order
-# before, after, after, before, and their instructions.
+# before, after, after, before, each with as many repetitions as all the
+# rounds together, and their instructions.
 for program in "${before_programs[@]}"; do
-  time_run "$program" "$program@before.1" "$VARIATES_BENCH_BEFORE"
-  time_run "$program" "$program@after.1" ""
-  time_run "$program" "$program@after.2" ""
-  time_run "$program" "$program@before.2" "$VARIATES_BENCH_BEFORE"
+  all=$((rounds * repetitions))
+  time_run "$program" "$program@before.1" "$VARIATES_BENCH_BEFORE" 1 "$all"
+  time_run "$program" "$program@after.1" "" 1 "$all"
+  time_run "$program" "$program@after.2" "" 1 "$all"
+  time_run "$program" "$program@before.2" "$VARIATES_BENCH_BEFORE" 1 "$all"
   LD_LIBRARY_PATH="$VARIATES_BENCH_BEFORE" valgrind --tool=callgrind --dump-line=no \
     --callgrind-out-file="$raw/callgrind/$program@before" \
     "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1
@@ -130,7 +140,7 @@ wait
   echo "compiler: $(c++ --version | head -1)"
   echo "libc: $(ldd --version | head -1)"
   echo "load: $start_load at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end (1, 5, 15 minutes)"
-  echo "repetitions: $repetitions, min_time: $min_time s"
+  echo "rounds: $rounds, repetitions a round: $repetitions, min_time: $min_time s"
   echo "pinned to CPU: ${VARIATES_BENCH_CPU:-none}"
 } >"$raw/machine.txt"
 

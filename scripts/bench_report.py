@@ -2,8 +2,9 @@
 
 usage: bench_report.py RAW_DIR DOCS_DIR
 
-RAW_DIR holds, per suite program P: P.list.json (the rows), P.time.json (or
-P@reference.time.json and P@openblas.time.json; Google Benchmark, medians),
+RAW_DIR holds, per suite program P: P.list.json (the rows), P.time.R.json
+for each round R (or P@reference.time.R.json and P@openblas.time.R.json;
+Google Benchmark, every repetition),
 P.calls.json (calls per case, counting build), callgrind/P.* (one dump per
 case) and machine.txt.
 """
@@ -12,6 +13,7 @@ import json
 import math
 import os
 import re
+import statistics
 import sys
 
 import matplotlib
@@ -37,14 +39,26 @@ def load_json(path):
         return json.load(f)
 
 
-def medians(path):
-    """Benchmark name -> median real time in ns."""
+def medians(paths):
+    """Benchmark name -> median CPU time in ns over the repetitions of all
+    the runs in paths (the rounds of one program and variant)."""
     scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
-    out = {}
-    for b in load_json(path)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            out[b["run_name"]] = b["cpu_time"] * scale[b["time_unit"]]
-    return out
+    times = {}
+    for path in paths:
+        for b in load_json(path)["benchmarks"]:
+            if b.get("run_type") == "iteration":
+                times.setdefault(b["run_name"], []).append(b["cpu_time"] * scale[b["time_unit"]])
+    return {name: statistics.median(ts) for name, ts in times.items()}
+
+
+def timing_runs(raw, name):
+    """Tag ("P" or "P@variant") -> the paths of its rounds."""
+    runs = {}
+    for path in glob.glob(os.path.join(raw, name + "*.time.*.json")):
+        tag = os.path.basename(path).split(".time.")[0]
+        if tag == name or tag.startswith(name + "@"):
+            runs.setdefault(tag, []).append(path)
+    return runs
 
 
 def instructions(raw, program):
@@ -76,20 +90,17 @@ class Program:
         # "before" and "after": the earlier library and this one, timed one
         # after the other (scripts/bench.sh with VARIATES_BENCH_BEFORE).
         self.compared = {}
-        for path in glob.glob(os.path.join(raw, name + "*.time.json")):
-            tag = os.path.basename(path)[: -len(".time.json")]
-            if tag != name and not tag.startswith(name + "@"):
-                continue
+        for tag, paths in timing_runs(raw, name).items():
             variant = tag.split("@", 1)[1] if "@" in tag else ""
             if variant.startswith(("before", "after")):
                 # before.1, after.1, after.2, before.2: the mean of the two
                 # runs of each cancels a load that rises or falls steadily.
                 side = variant.split(".")[0]
-                for key, t in medians(path).items():
+                for key, t in medians(paths).items():
                     self.compared.setdefault(side, {}).setdefault(key, []).append(t)
                 continue
-            self.times[variant] = medians(path)
-            self.blas[variant] = load_json(path)["context"].get("blas", "")
+            self.times[variant] = medians(paths)
+            self.blas[variant] = load_json(paths[0])["context"].get("blas", "")
         self.instructions_before = instructions(raw, name + "@before")
 
     def unit(self, variant, key):
@@ -682,10 +693,11 @@ when they repeat.
 HOW = """## How the figures are made
 
 
-- **ours**: the median over repetitions of Google Benchmark's CPU time per
-  call of the exported function (time spent descheduled on a shared machine
-  does not count), called from the suite program through the shared library
-  as a host would call it.
+- **ours**: the median over repetitions, taken in rounds spread over the
+  whole run, of Google Benchmark's CPU time per call of the exported
+  function (time spent descheduled on a shared machine does not count),
+  called from the suite program through the shared library as a host would
+  call it.
 - **Peers on the same source** (GSL, libstdc++ `<random>`, Boost.Random): the
   same distribution drawn from `rand()` exactly as the library draws it: GSL
   through a `gsl_rng_type` whose `get_double` is `rand()` × 2^-31, drawn again
