@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the comparison suite and writes docs/performance.md with its plots.
 #
-#   bash scripts/bench.sh            the full run (about twenty minutes)
-#   bash scripts/bench.sh --quick    fewer repetitions and counted calls: a look
+#   bash scripts/bench.sh            the full run (about fifteen minutes)
+#   bash scripts/bench.sh --quick    fewer rounds and counted calls: a look (five)
 #
 # Builds the release preset, then for every suite program (bench/suite):
 # the timings (Google Benchmark, in rounds of repetitions, medians),
