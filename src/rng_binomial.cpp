@@ -303,26 +303,7 @@ int binomial_by_btpe(int trials, double r)
     }
 }
 
-// Outside the reach of inversion from 0: BTPE, or inversion of the mirrored
-// count when the smaller of p and 1 - p gives a small mean. For p >= 0.5,
-// 1 - p is exact and so is 1 - (1 - p).
-int binomial_beyond_inversion(int n, double p, double q)
-{
-    const bool mirrored = p > 0.5;
-    const double r = mirrored ? q : p;
-    int count;
-    if (n * r < kBtpeSmallestMean) {
-        KeptWalk &walk = this_threads_walk();
-        if (is_kept(walk, n, r)) {
-            count = binomial_by_kept_inversion(walk);
-        } else {
-            const double s = 1.0 - r;
-            count = binomial_by_new_inversion(walk, n, r, s, std::pow(s, static_cast<double>(n)));
-        }
-    } else
-        count = binomial_by_btpe(n, r);
-    return mirrored ? n - count : count;
-}
+int binomial_beyond_inversion(int n, double p, double q);
 
 // Where inversion from 0 may start: by the kept sums when this thread's
 // last inversion had these parameters, else by the walk if (1 - p)^n is a
@@ -338,6 +319,18 @@ int binomial_beyond_inversion(int n, double p, double q)
     if (probability_of_zero >= kSmallestNormal)
         return binomial_by_new_inversion(walk, n, p, q, probability_of_zero);
     return binomial_beyond_inversion(n, p, q);
+}
+
+// Outside the reach of inversion from 0: BTPE, or inversion of the mirrored
+// count when the smaller of p and 1 - p gives a small mean, where (1 - r)^n
+// is always a normal double and inversion starts. For p >= 0.5, 1 - p is
+// exact and so is 1 - (1 - p).
+int binomial_beyond_inversion(int n, double p, double q)
+{
+    const bool mirrored = p > 0.5;
+    const double r = mirrored ? q : p;
+    const int count = n * r < kBtpeSmallestMean ? binomial_within_reach(n, r) : binomial_by_btpe(n, r);
+    return mirrored ? n - count : count;
 }
 
 }  // namespace
