@@ -69,31 +69,36 @@ def figure_problems(folder, page):
     return problems
 
 
-def run_problems(folder):
+def page_problems(folder, content_problems):
+    """The problems of folder/index.html: its figures, content_problems(page)
+    and how a browser renders it."""
     index = folder / "index.html"
     if not index.is_file():
         return [f"{index} is missing"]
     page = parsed(index)
-    problems = figure_problems(folder, page)
-    ran = [c for c in page.sections if c != "skipped"]
-    if not ran:
-        problems.append("no check ran")
-    if len(page.images) != len(ran) or page.tables != len(ran):
-        problems.append(f"{len(ran)} checks ran but {len(page.images)} figures and {page.tables} tables")
-    return problems + browser_problems(index)
+    return figure_problems(folder, page) + content_problems(page) + browser_problems(index)
+
+
+def run_problems(folder):
+    def content_problems(page):
+        ran = [c for c in page.sections if c != "skipped"]
+        problems = [] if ran else ["no check ran"]
+        if len(page.images) != len(ran) or page.tables != len(ran):
+            problems.append(f"{len(ran)} checks ran but {len(page.images)} figures and {page.tables} tables")
+        return problems
+
+    return page_problems(folder, content_problems)
 
 
 def side_by_side_problems(folder):
-    index = folder / "index.html"
-    if not index.is_file():
-        return [f"{index} is missing"]
-    page = parsed(index)
-    problems = figure_problems(folder, page)
-    if page.tables != 1 or not page.links:
-        problems.append(f"{page.tables} tables and {len(page.links)} links instead of one table of verdicts")
-    problems += [f"{href}: no such report" for href in page.links
-                 if not (folder / href.split("#")[0]).is_file()]
-    return problems + browser_problems(index)
+    def content_problems(page):
+        problems = []
+        if page.tables != 1 or not page.links:
+            problems.append(f"{page.tables} tables and {len(page.links)} links instead of one table of verdicts")
+        return problems + [f"{href}: no such report" for href in page.links
+                           if not (folder / href.split("#")[0]).is_file()]
+
+    return page_problems(folder, content_problems)
 
 
 def problems_with(folder):
