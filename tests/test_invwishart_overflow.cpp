@@ -17,6 +17,8 @@
 #include "variates.h"
 
 using matrix_support::kFactorisationLine;
+using matrix_support::kLower;
+using matrix_support::kUpper;
 using matrix_support::start_stream;
 using matrix_support::stdout_of;
 
@@ -25,7 +27,6 @@ namespace {
 using Matrix = std::vector<double>;
 
 const double kInf = std::numeric_limits<double>::infinity();
-constexpr int kLower = 122, kUpper = 121;
 
 struct NotFiniteCase {
     std::string name;

@@ -22,6 +22,8 @@
 
 using matrix_support::kBadSelectorLine;
 using matrix_support::kFactorisationLine;
+using matrix_support::kLower;
+using matrix_support::kUpper;
 using matrix_support::normals_of_stream;
 using matrix_support::start_stream;
 using matrix_support::stdout_of;
@@ -32,7 +34,6 @@ namespace {
 using Matrix = std::vector<double>;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kLower = 122, kUpper = 121;
 constexpr double kUntouched = -7.25;
 
 double at(const Matrix &m, int n, int i, int j)

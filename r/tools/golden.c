@@ -197,23 +197,17 @@ static void perm(void)
         put_int(a[i]);
 }
 
-static void osample(void)
+static void index_sample(const char *name, int seed, void (*draw)(int *, int, int))
 {
     int out[5];
-    begin("osample", 28);
-    simul_indices_ordered_sample_no_replacement(out, 20, 5);
+    begin(name, seed);
+    draw(out, 20, 5);
     for (int i = 0; i < 5; ++i)
         put_int(out[i]);
 }
 
-static void sample(void)
-{
-    int out[5];
-    begin("sample", 29);
-    simul_indices_sample_no_replacement(out, 20, 5);
-    for (int i = 0; i < 5; ++i)
-        put_int(out[i]);
-}
+static void osample(void) { index_sample("osample", 28, simul_indices_ordered_sample_no_replacement); }
+static void sample(void) { index_sample("sample", 29, simul_indices_sample_no_replacement); }
 
 static void design(const char *name, int seed,
                    void (*make)(double *, int, int, int *))

@@ -24,6 +24,9 @@ const std::string kMultNormalLine104 = error_line("../src/rng_mult_normal", 104)
 const std::string kBadSelectorLine = error_line("../src/rng_wishart", 100);
 const std::string kFactorisationLine = error_line("../src/rng_invwishart", 117);
 
+// The CBLAS triangle selectors the Wishart family takes as uplo.
+constexpr int kLower = 122, kUpper = 121;
+
 // Everything `call` prints on standard output.
 template <typename Call>
 std::string stdout_of(Call call)
