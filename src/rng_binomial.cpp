@@ -124,19 +124,15 @@ inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k,
         walk.probability = probability;
         walk.ended = stopped || k == n;
     }
-    // Past the kept sums the count is stepped as a double, which spares a
-    // conversion a step.
-    const double last_count = n;
-    double count = k;
-    while (!stopped && u > running_sum && count < last_count) {
-        count += 1.0;
-        probability = next_probability(probability, count, n_plus_one, p, q);
+    while (!stopped && u > running_sum && k < n) {
+        ++k;
+        probability = next_probability(probability, k, n_plus_one, p, q);
         const double before = running_sum;
         running_sum = running_sum + probability;
         stopped = running_sum == before;
     }
     *total = running_sum;
-    return static_cast<int>(count);
+    return k;
 }
 
 // The count the walk from 0 gives for u, by a search over the kept sums
