@@ -2,7 +2,7 @@
 # Runs the comparison suite and writes docs/performance.md with its plots.
 #
 #   bash scripts/bench.sh            the full run (about fifteen minutes)
-#   bash scripts/bench.sh --quick    fewer rounds and counted calls: a look (five)
+#   bash scripts/bench.sh --quick    fewer repetitions and counted calls: a look (five)
 #
 # Builds the release preset, then for every suite program (bench/suite):
 # the timings (Google Benchmark, in rounds of repetitions, medians),
@@ -25,15 +25,16 @@ cd "$(dirname "$0")/.."
 # program, and a row's figure is the median of its repetitions over all the
 # rounds. A shared machine slows for seconds at a time; spread over the
 # whole run, a row's repetitions meet such a spell only a few at a time.
-# The quick run keeps what a repetition measures and takes three rounds
-# instead of seven, and counts calls and instructions over fewer calls.
+# The quick run keeps what a repetition measures and the seven rounds, so
+# that its repetitions are spread as widely, takes one repetition a round
+# instead of three, and counts calls and instructions over fewer calls.
 rounds=7
 repetitions=3
 min_time=0.01
 calls=200000
 instructions=20000
 if [ "${1:-}" = "--quick" ]; then
-  rounds=3
+  repetitions=1
   calls=20000
   instructions=2000
 fi

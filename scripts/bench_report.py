@@ -684,8 +684,9 @@ Every generator takes its parameters on every call. The binomial keeps, in
 each thread, the running sums of its inversion for the last (n, p) it drew
 with (at most 1024 doubles, 8 KiB a thread): a call repeating them searches
 those sums, and one with new parameters walks as it always did, after a
-look-up of the kept parameters that costs it some 15 to 30 instructions
-(see "Against the library before"). Everything else computes its set-up on
+look-up of the kept parameters that costs it about ten instructions, a few
+per cent of the shortest walks (see "Against the library before").
+Everything else computes its set-up on
 every call; keeping it cost more when the parameters change than it saved
 when they repeat.
 """

@@ -1,0 +1,50 @@
+"""Compares the timings of two runs of scripts/bench.sh, row by row.
+
+usage: bench_compare.py RAW_A RAW_B [LIMIT]
+
+RAW_A and RAW_B are copies of build/release/bench-report, each taken after
+its run (the next run empties it). Prints every timed case, of the library
+or a peer, whose median in B is more than LIMIT (default 1.1) times its
+median in A or less than A over LIMIT, then how many agree. This is how a
+--quick run is checked against a full one.
+"""
+import glob
+import os
+import sys
+
+from bench_report import medians, timing_runs
+
+
+def tags(raw):
+    """The programs and variants timed in rounds (not the before/after runs)."""
+    found = set()
+    for path in glob.glob(os.path.join(raw, "*.time.*.json")):
+        tag = os.path.basename(path).split(".time.")[0]
+        if "@before" not in tag and "@after" not in tag:
+            found.add(tag)
+    return found
+
+
+def round_medians(raw, tag):
+    name = tag.split("@")[0]
+    return medians(timing_runs(raw, name)[tag])
+
+
+def main():
+    first, second = sys.argv[1], sys.argv[2]
+    limit = float(sys.argv[3]) if len(sys.argv) > 3 else 1.1
+    compared, apart = 0, []
+    for tag in sorted(tags(first) & tags(second)):
+        a, b = round_medians(first, tag), round_medians(second, tag)
+        for case in sorted(a.keys() & b.keys()):
+            compared += 1
+            r = b[case] / a[case]
+            if not 1.0 / limit <= r <= limit:
+                apart.append((tag, case, a[case], b[case], r))
+    for tag, case, t_a, t_b, r in apart:
+        print("%s  %s: %.1f ns, then %.1f ns (%.2f)" % (tag, case, t_a, t_b, r))
+    print("%d of %d cases within a factor %.2f" % (compared - len(apart), compared, limit))
+
+
+if __name__ == "__main__":
+    main()
