@@ -59,14 +59,14 @@ if [ -n "${VARIATES_BENCH_CPU:-}" ]; then
   pin=(taskset -c "$VARIATES_BENCH_CPU")
 fi
 
-# program, tag, library path, round[, repetitions]: one timing run, every
-# repetition kept.
+# program, tag, library path, round[, benchmark options]: one timing run,
+# every repetition kept.
 time_run() {
-  local program=$1 tag=$2 libs=$3 round=$4 count=${5:-$repetitions}
+  local program=$1 tag=$2 libs=$3 round=$4
   echo "bench: timing $tag, round $round"
   LD_LIBRARY_PATH="$libs" OPENBLAS_NUM_THREADS=1 "${pin[@]}" "$build/$program" \
-    --benchmark_repetitions="$count" --benchmark_min_time="$min_time" \
-    --benchmark_enable_random_interleaving=true \
+    --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
+    --benchmark_enable_random_interleaving=true "${@:5}" \
     --benchmark_format=json --benchmark_out="$raw/$tag.time.$round.json" >/dev/null
 }
 
@@ -85,6 +85,10 @@ fi
 for program in "${programs[@]}"; do
   "$build/$program" --suite-list="$raw/$program.list.json"
 done
+# In every round, after the programs, the library's own rows of the
+# programs compared with the earlier library, with it and with this one in
+# the order before, after, after, before: side by side in each round, so
+# that a slow spell meets both libraries alike.
 for round in $(seq "$rounds"); do
   for program in "${programs[@]}"; do
     case $program in
@@ -95,17 +99,17 @@ for round in $(seq "$rounds"); do
         time_run "$program" "$program" "" "$round" ;;
     esac
   done
+  for program in "${before_programs[@]}"; do
+    for side in before.1 after.1 after.2 before.2; do
+      libs=""
+      case $side in before.*) libs=$VARIATES_BENCH_BEFORE ;; esac
+      time_run "$program" "$program@$side" "$libs" "$round" --benchmark_filter=/ours$
+    done
+  done
 done
 
-# The same programs with the earlier library and with this one, in the order
-# before, after, after, before, each with as many repetitions as all the
-# rounds together, and their instructions.
+# The instructions of the compared programs with the earlier library.
 for program in "${before_programs[@]}"; do
-  all=$((rounds * repetitions))
-  time_run "$program" "$program@before.1" "$VARIATES_BENCH_BEFORE" 1 "$all"
-  time_run "$program" "$program@after.1" "" 1 "$all"
-  time_run "$program" "$program@after.2" "" 1 "$all"
-  time_run "$program" "$program@before.2" "$VARIATES_BENCH_BEFORE" 1 "$all"
   LD_LIBRARY_PATH="$VARIATES_BENCH_BEFORE" valgrind --tool=callgrind --dump-line=no \
     --callgrind-out-file="$raw/callgrind/$program@before" \
     "$build/$program" --suite-instructions="$instructions" >/dev/null 2>&1
