@@ -687,9 +687,9 @@ with (at most 1024 doubles, 8 KiB a thread): a call repeating them searches
 those sums, and one with new parameters walks as it always did, after a
 look-up of the kept parameters that costs it about ten instructions, a few
 per cent of the shortest walks (see "Against the library before").
-Everything else computes its set-up on
-every call; keeping it cost more when the parameters change than it saved
-when they repeat.
+Everything else computes its set-up on every call: where keeping it was
+tried (the Poisson's, BTPE's, the truncated normal's tails), it cost more
+when the parameters change than it saved when they repeat.
 """
 
 HOW = """## How the figures are made
