@@ -1,4 +1,4 @@
-"""Compares the timings of two runs of scripts/bench.sh, row by row.
+"""Compares the timings of two runs of scripts/bench.sh, case by case.
 
 usage: bench_compare.py RAW_A RAW_B [LIMIT]
 
@@ -12,30 +12,26 @@ import glob
 import os
 import sys
 
-from bench_report import medians, timing_runs
+from bench_report import medians
 
 
-def tags(raw):
-    """The programs and variants timed in rounds (not the before/after runs)."""
-    found = set()
+def round_runs(raw):
+    """Program or program@variant -> the paths of its rounds (not the runs
+    compared with an earlier library)."""
+    runs = {}
     for path in glob.glob(os.path.join(raw, "*.time.*.json")):
         tag = os.path.basename(path).split(".time.")[0]
         if "@before" not in tag and "@after" not in tag:
-            found.add(tag)
-    return found
-
-
-def round_medians(raw, tag):
-    name = tag.split("@")[0]
-    return medians(timing_runs(raw, name)[tag])
+            runs.setdefault(tag, []).append(path)
+    return runs
 
 
 def main():
-    first, second = sys.argv[1], sys.argv[2]
+    first, second = round_runs(sys.argv[1]), round_runs(sys.argv[2])
     limit = float(sys.argv[3]) if len(sys.argv) > 3 else 1.1
     compared, apart = 0, []
-    for tag in sorted(tags(first) & tags(second)):
-        a, b = round_medians(first, tag), round_medians(second, tag)
+    for tag in sorted(first.keys() & second.keys()):
+        a, b = medians(first[tag]), medians(second[tag])
         for case in sorted(a.keys() & b.keys()):
             compared += 1
             r = b[case] / a[case]
