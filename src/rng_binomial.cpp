@@ -84,11 +84,9 @@ int first_sum_not_below(const double *sums, int count, double u)
     return static_cast<int>(base - sums) + (*base < u);
 }
 
-// One step of the walk from count k - 1 to k, k given as a double (exact).
-// This order of operations fixes the last bit of every sum, and so the
-// count at every tie.
-inline double next_probability(double probability, double k, double n_plus_one, double p,
-                               double q)
+// One step of the walk from count k - 1 to k. This order of operations
+// fixes the last bit of every sum, and so the count at every tie.
+inline double next_probability(double probability, int k, double n_plus_one, double p, double q)
 {
     double factor = (n_plus_one - k) / k;
     factor = factor * p;
