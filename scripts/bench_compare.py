@@ -8,22 +8,16 @@ or a peer, whose median in B is more than LIMIT (default 1.1) times its
 median in A or less than A over LIMIT, then how many agree. This is how a
 --quick run is checked against a full one.
 """
-import glob
-import os
 import sys
 
-from bench_report import medians
+from bench_report import all_timing_runs, medians
 
 
 def round_runs(raw):
     """Program or program@variant -> the paths of its rounds (not the runs
     compared with an earlier library)."""
-    runs = {}
-    for path in glob.glob(os.path.join(raw, "*.time.*.json")):
-        tag = os.path.basename(path).split(".time.")[0]
-        if "@before" not in tag and "@after" not in tag:
-            runs.setdefault(tag, []).append(path)
-    return runs
+    return {tag: paths for tag, paths in all_timing_runs(raw).items()
+            if "@before" not in tag and "@after" not in tag}
 
 
 def main():

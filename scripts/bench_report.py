@@ -51,14 +51,18 @@ def medians(paths):
     return {name: statistics.median(ts) for name, ts in times.items()}
 
 
-def timing_runs(raw, name):
-    """Tag ("P" or "P@variant") -> the paths of its rounds."""
+def all_timing_runs(raw):
+    """Tag ("P" or "P@variant", of any program) -> the paths of its rounds."""
     runs = {}
-    for path in glob.glob(os.path.join(raw, name + "*.time.*.json")):
-        tag = os.path.basename(path).split(".time.")[0]
-        if tag == name or tag.startswith(name + "@"):
-            runs.setdefault(tag, []).append(path)
+    for path in glob.glob(os.path.join(raw, "*.time.*.json")):
+        runs.setdefault(os.path.basename(path).split(".time.")[0], []).append(path)
     return runs
+
+
+def timing_runs(raw, name):
+    """Tag ("P" or "P@variant") of program name -> the paths of its rounds."""
+    return {tag: paths for tag, paths in all_timing_runs(raw).items()
+            if tag == name or tag.startswith(name + "@")}
 
 
 def instructions(raw, program):
