@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the stream digests on both code paths of glibc's libm: once on the path
+# this CPU selects, then with FMA and AVX2 masked by a glibc tunable, which
+# sends exp, log, pow, tan and log1p down their plain path. The long digests
+# hold a value for each path, so a change in the library's own arithmetic is
+# caught on both. The test program prints the path its probe found; the
+# masked run must find the plain one, or the tunable did not take. On a CPU
+# without FMA both runs take the plain path: said, and still a pass.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+digests=build/release/tests/test_streams
+plain_tunable=glibc.cpu.hwcaps=-FMA,-AVX2
+
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target test_streams
+
+level=
+run_digests() {  # name of the run, what it runs on, then its environment
+  local log=build/release/libm-levels-$1.log
+  echo "libm-levels: the stream digests on $2"
+  shift 2
+  env "$@" "$digests" --gtest_brief=1 | tee "$log"
+  level=$(sed -n 's/^libm level: //p' "$log")
+}
+
+run_digests selected "the path this CPU selects"
+selected=$level
+run_digests masked "the path under GLIBC_TUNABLES=$plain_tunable" \
+  GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}$plain_tunable"
+if [ "$level" != plain ]; then
+  echo "libm-levels: under $plain_tunable libm still takes its $level path;" \
+    "its plain path went unchecked" >&2
+  exit 1
+fi
+if [ "$selected" = plain ]; then
+  echo "libm-levels: this CPU lacks FMA or AVX2, so libm took its plain path in both runs;" \
+    "the digests of its FMA path were not checked here"
+else
+  echo "libm-levels: the digests pass on libm's $selected path and on its plain path"
+fi
