@@ -7,7 +7,11 @@
  * standard normal from simul_std_normal, which serves every second normal
  * from a process-wide pair cache without drawing. Draw counts and orders are
  * part of each function's contract: a seed reproduces a stream bit for bit
- * when the calls come in the same order and the pair cache starts alike.
+ * when the calls come in the same order and the pair cache starts alike, on
+ * the same maths library taking the same code path (glibc picks builds of
+ * exp, log, pow, tan, ... for CPUs with and without FMA, which round a few
+ * results in ten thousand apart) and, for the Wishart family, the same BLAS
+ * and LAPACK set-up: docs/reproducibility.md.
  *
  * Simul forms (simul_*, gen_random_number, generate_*) write through their
  * first pointer; value forms (*rng) return the same value and consume exactly
