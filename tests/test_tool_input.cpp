@@ -323,6 +323,26 @@ TEST(ToolHistogram, HeavyTailsDoNotSqueezeTheBodyIntoOneBin)
     EXPECT_EQ(found[20].label.rfind("below ", 0), 0u) << result.out;
 }
 
+// Over [-1.7e308, 1.7e308] x - lower overflows for half the draws: each of
+// the 20 bins still holds its twentieth of a uniform sample, 5000 give or
+// take 350 (five standard deviations), between finite edges.
+TEST(ToolHistogram, ARangeWiderThanTheDoublesIsBinnedAsTheUniformLawSays)
+{
+    for (const char *range : {"", " --range -1.7e308,1.7e308"}) {
+        const Result result = run_tool(std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
+        ASSERT_EQ(result.status, 0) << range << ": " << result.err;
+        const std::vector<Bar> found = bars(result.out);
+        ASSERT_EQ(found.size(), 20u) << range << ":\n" << result.out;
+        for (const Bar &bar : found) {
+            double from = NAN, to = NAN;
+            EXPECT_EQ(std::sscanf(bar.label.c_str(), "[%lf, %lf", &from, &to), 2) << bar.label;
+            EXPECT_TRUE(std::isfinite(from) && std::isfinite(to) && from < to) << range << ": " << bar.label;
+            EXPECT_NEAR(bar.count, 5000, 350) << range << ": " << bar.label;
+        }
+        EXPECT_EQ(total(found), 100000) << range;
+    }
+}
+
 TEST(ToolHistogram, RefusesOptionsThatDoNotApply)
 {
     expect_refused("normal --bins 5", "--bins goes with --histogram");

@@ -93,7 +93,34 @@ struct Bins {
         else if (x > upper)
             ++above;
         else
-            ++counts[std::min(counts.size() - 1, std::size_t(width > 0 ? (x - lower) / width : 0.0))];
+            ++counts[bin_of(x)];
+    }
+
+    // Clamped before the conversion: the last bin takes upper and whatever
+    // rounding puts past it.
+    std::size_t bin_of(double x) const
+    {
+        const std::size_t last = counts.size() - 1;
+        if (last == 0 || !(width > 0))
+            return 0;
+        const double n = double(counts.size());
+        const double from_lower = x - lower;
+        // Over a range wider than DBL_MAX, x - lower can overflow; x / n -
+        // lower / n, as in the width, cannot.
+        const double position = std::isfinite(from_lower) ? from_lower / width : (x / n - lower / n) / width * n;
+        return position < double(last) ? std::size_t(position) : last;
+    }
+
+    // lower + i * width overflows on its way for a range wider than DBL_MAX;
+    // the halves of its terms do not, and halving them is exact there.
+    double edge(std::size_t i) const
+    {
+        if (i == 0)
+            return lower;
+        if (i == counts.size())
+            return upper;
+        const double at = lower + double(i) * width;
+        return std::isfinite(at) ? at : 2.0 * (lower * 0.5 + double(i) * (width * 0.5));
     }
 
     std::string label(std::size_t i) const
@@ -102,8 +129,8 @@ struct Bins {
         if (per_value)
             std::snprintf(text, sizeof text, "%.17g", lower + double(i));
         else
-            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)",
-                          lower + double(i) * width, lower + double(i + 1) * width);
+            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)", edge(i),
+                          edge(i + 1));
         return text;
     }
 };
