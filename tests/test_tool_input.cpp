@@ -73,6 +73,22 @@ TEST(ToolWrites, AClosedPipeStopsTheRunAtOnceWhenSigpipeIsIgnored)
     EXPECT_EQ(result.err, "variates: cannot write the output: Broken pipe\n");
 }
 
+// Help and the version sit in stdout's buffer until the tool ends: a write
+// that fails there must not end with status 0.
+TEST(ToolWrites, HelpAndTheVersionThatCannotBeWrittenFail)
+{
+    const struct {
+        const char *redirection, *error;
+    } outputs[] = {{" >/dev/full", "No space left on device"}, {" >&-", "Bad file descriptor"}};
+    for (const char *arguments : {"--version", "--help", "normal --help"})
+        for (const auto &output : outputs) {
+            const Result result = run_in_shell("", arguments, output.redirection);
+            EXPECT_EQ(result.status, 1) << arguments << output.redirection;
+            EXPECT_EQ(result.err, std::string("variates: cannot write the output: ") + output.error + "\n")
+                << arguments << output.redirection;
+        }
+}
+
 // ---- Numbers are read strictly, the same way everywhere ----
 
 TEST(ToolNumbers, WholeNumbersAreDecimalAndMayBeWrittenAsReals)

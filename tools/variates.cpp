@@ -149,6 +149,18 @@ int fail(const std::string &what, int status)
     return status;
 }
 
+// Help and the version go through std::cout into C's stdout, whose buffer
+// is written only here: a write that fails there fails the run as any other.
+int finish_printed_text()
+{
+    try {
+        Output(stdout).flush();
+    } catch (const output_error &e) {
+        return fail(e.what(), 1);
+    }
+    return 0;
+}
+
 // An option of a distribution given before it, as in `variates --mean 3
 // normal`: the message says where it goes. Empty when there is none.
 std::string misplaced_option(CLI::App &app, int argc, char **argv)
@@ -203,7 +215,9 @@ int main(int argc, char **argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {
-        return app.exit(e) == 0 ? 0 : 2;  // help and the version are no failure
+        if (app.exit(e) != 0)
+            return 2;
+        return finish_printed_text();  // help and the version are no failure
     }
     const Distribution *chosen = nullptr;
     for (const Distribution &d : distributions)
