@@ -121,6 +121,11 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
         {"normal --mean 0x1p3", "--mean must be a decimal number"},
         {"normal --mean 1e400", "--mean must lie within the range of a double"},
         {"normal --mean -1e400", "--mean must lie within the range of a double"},
+        {"normal --sd 1e-400", "--sd must be 0 or at least about 4.9e-324 in size"},
+        {"normal --mean -1e-400", "--mean must be 0 or at least about 4.9e-324 in size"},
+        {"normal --sd 2e-324", "--sd must be 0 or at least about 4.9e-324 in size"},  // below half the least
+        {"normal -n 1e-999", "--count must be 0 or at least about 4.9e-324 in size"},
+        {"discrete --probs 1e-400,1", "--probs must be 0 or at least about 4.9e-324 in size"},
         {"normal --mean nan", "--mean must be finite"},
         {"normal --mean .", "--mean must be a decimal number"},
         {"normal --mean 1e", "--mean must be a decimal number"},
@@ -136,6 +141,19 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
     };
     for (const Case &c : cases)
         expect_refused(c.arguments, c.says);
+}
+
+// A zero written with any exponent is 0; a subnormal is read as it is.
+TEST(ToolNumbers, ZerosAndSubnormalsAreRead)
+{
+    const std::string zero = run_tool("normal --sd 0 --mean 2 -n 3").out;
+    ASSERT_EQ(zero, "2\n2\n2\n");
+    EXPECT_EQ(run_tool("normal --sd 0e-400 --mean 2 -n 3").out, zero);
+    EXPECT_EQ(run_tool("normal --sd -0.000e-999 --mean 2 -n 3").out, zero);
+    const Result subnormal = run_tool("uniform --from 0 --to 1e-310");
+    EXPECT_EQ(subnormal.status, 0) << subnormal.err;
+    const double x = std::strtod(subnormal.out.c_str(), nullptr);
+    EXPECT_TRUE(x > 0 && x < 1e-310) << subnormal.out;
 }
 
 TEST(ToolNumbers, EverySubcommandReadsItsCountsAlike)
