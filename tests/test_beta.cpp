@@ -167,10 +167,8 @@ struct VanishingDraws {
 
 void PrintTo(const VanishingDraws &c, std::ostream *os) { *os << c.name; }
 
-class BetaBelowTheDoubleLogarithms : public testing::TestWithParam<VanishingDraws> {
-protected:
-    void SetUp() override { scripted::empty_pair_cache(); }
-};
+// Shapes below 1 draw no normals: the pair cache plays no part.
+class BetaBelowTheDoubleLogarithms : public testing::TestWithParam<VanishingDraws> {};
 
 TEST_P(BetaBelowTheDoubleLogarithms, ComparesLogPOverTheShape)
 {
