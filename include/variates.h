@@ -148,8 +148,9 @@ VARIATES_API double invgammarng(double shape, double scale);
  * result comes from their logarithms (log p / shape in long double where the
  * double logarithm overflows, below shapes of about 1e-308, subnormal ones
  * included), and where the sum overflows (shapes near DBL_MAX) from their
- * halves, so it is always in [0, 1] for valid finite shapes. An infinite shape gives an infinite gamma variate, which
- * outweighs a finite one: a = inf gives 1, b = inf gives 0, both NaN. */
+ * halves, so it is always in [0, 1] for valid finite shapes. An infinite
+ * shape gives an infinite gamma variate, which outweighs a finite one:
+ * a = inf gives 1, b = inf gives 0, both NaN. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */

@@ -363,7 +363,8 @@ TEST(ToolHistogram, HeavyTailsDoNotSqueezeTheBodyIntoOneBin)
 TEST(ToolHistogram, ARangeWiderThanTheDoublesIsBinnedAsTheUniformLawSays)
 {
     for (const char *range : {"", " --range -1.7e308,1.7e308"}) {
-        const Result result = run_tool(std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
+        const Result result =
+            run_tool(std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
         ASSERT_EQ(result.status, 0) << range << ": " << result.err;
         const std::vector<Bar> found = bars(result.out);
         ASSERT_EQ(found.size(), 20u) << range << ":\n" << result.out;

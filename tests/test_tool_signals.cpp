@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -140,7 +141,8 @@ const StopCase kStops[] = {
     {"CsvByTerm", {"normal", "-n", kForever, "--format", "csv"}, SIGTERM, false, ',', 1},
     {"VectorsByHangup", {"permutation", "--size", "5", "-n", kForever}, SIGHUP, false, ' ', 5},
     {"JsonByInterrupt", {"normal", "-n", kForever, "--format", "json"}, SIGINT, false, 0, 1},
-    {"JsonVectorsByCtrlC", {"permutation", "--size", "5", "-n", kForever, "--format", "json"}, SIGINT, true, 0, 5},
+    {"JsonVectorsByCtrlC",
+     {"permutation", "--size", "5", "-n", kForever, "--format", "json"}, SIGINT, true, 0, 5},
 };
 
 class ToolStops : public testing::TestWithParam<StopCase> {};
@@ -164,7 +166,7 @@ TEST_P(ToolStops, AtAWholeDrawWithTheSignalsStatus)
     }
     std::size_t at = 0;
     EXPECT_EQ(result.out[0], '[');
-    EXPECT_TRUE(json_value(result.out, at)) << result.out.substr(std::min(at, result.out.size() - 80));
+    EXPECT_TRUE(json_value(result.out, at)) << "stops at " << at << " of " << result.out.size();
     EXPECT_EQ(result.out.substr(at), "\n");
 }
 
@@ -201,7 +203,8 @@ TEST_P(ToolHistogramStops, PrintNothingOfTheHistogram)
 INSTANTIATE_TEST_SUITE_P(
     Signals, ToolHistogramStops,
     testing::Values(HistogramStop{"ScanByCtrlC", {"normal", "-n", kForever, "--histogram"}, true},
-                    HistogramStop{"ScanByInterruptToTheToolAlone", {"normal", "-n", kForever, "--histogram"}, false},
+                    HistogramStop{"ScanByInterruptToTheToolAlone",
+                                  {"normal", "-n", kForever, "--histogram"}, false},
                     HistogramStop{"CountingByInterrupt",
                                   {"normal", "-n", kForever, "--histogram", "--range", "-1,1"},
                                   false}),

@@ -141,7 +141,8 @@ struct Bins {
         const double from_lower = x - lower;
         // Over a range wider than DBL_MAX, x - lower can overflow; x / n -
         // lower / n, as in the width, cannot.
-        const double position = std::isfinite(from_lower) ? from_lower / width : (x / n - lower / n) / width * n;
+        const double position =
+            std::isfinite(from_lower) ? from_lower / width : (x / n - lower / n) / width * n;
         return position < double(last) ? std::size_t(position) : last;
     }
 
