@@ -1,7 +1,9 @@
-// The shim serves rand() and srand() for the whole process: the library's
-// draws come from it, whether it is linked into the host or preloaded.
+// The shim serves rand(), srand() and the POSIX random() family for the
+// whole process: the library's draws come from it, whether it is linked
+// into the host or preloaded.
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -26,6 +28,7 @@ constexpr std::uint32_t kDemoOutputs[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
 
 using RandFunction = int (*)();
 using SrandFunction = void (*)(unsigned int);
+using SetstateFunction = char *(*)(char *);
 
 std::vector<int> draws(RandFunction rand_function, int n)
 {
@@ -35,11 +38,12 @@ std::vector<int> draws(RandFunction rand_function, int n)
     return values;
 }
 
-// The C library's own rand() and srand(), whatever the process resolves.
+// The C library's own functions, whatever the process resolves.
 struct CLibraryGenerator {
     void *handle = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
     RandFunction rand = reinterpret_cast<RandFunction>(dlsym(handle, "rand"));
     SrandFunction srand = reinterpret_cast<SrandFunction>(dlsym(handle, "srand"));
+    SetstateFunction setstate = reinterpret_cast<SetstateFunction>(dlsym(handle, "setstate"));
 };
 
 // How often o[i] = o[i-3] + o[i-31] (+1) mod 2^31 holds in a stream: the
@@ -83,6 +87,69 @@ TEST(PcgRand, ASeedReproducesTheStreamAndZeroIsASeedOfItsOwn)
     }
     EXPECT_EQ(streams[0], streams[2]);
     EXPECT_NE(streams[0], streams[1]);
+}
+
+TEST(PcgRand, RandomAndRandDrawFromOneGenerator)
+{
+    std::srand(9);
+    const std::vector<int> expected = draws(std::rand, 6);
+    srandom(9);
+    std::vector<int> mixed;
+    for (int i = 0; i < 3; ++i) {
+        mixed.push_back(static_cast<int>(random()));
+        mixed.push_back(std::rand());
+    }
+    EXPECT_EQ(mixed, expected);
+}
+
+TEST(PcgRand, InitstateAndSetstateKeepStatesInBuffers)
+{
+    std::srand(3);
+    const std::vector<int> three = draws(std::rand, 10);
+    std::srand(4);
+    const std::vector<int> four = draws(std::rand, 10);
+
+    std::srand(3);
+    alignas(4) static char mine[20];
+    char *before = initstate(4, mine, sizeof mine);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(draws(std::rand, 5), std::vector<int>(four.begin(), four.begin() + 5));
+    EXPECT_EQ(setstate(before), mine);
+    EXPECT_EQ(draws(std::rand, 10), three);
+    EXPECT_EQ(setstate(mine), before);
+    EXPECT_EQ(draws(std::rand, 2), std::vector<int>(four.begin() + 5, four.begin() + 7));
+    EXPECT_EQ(setstate(mine), mine);  // the buffer in use: nothing changes
+    EXPECT_EQ(draws(std::rand, 3), std::vector<int>(four.begin() + 7, four.end()));
+    setstate(before);
+
+    char too_small[19];
+    errno = 0;
+    EXPECT_EQ(initstate(1, too_small, sizeof too_small), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+}
+
+TEST(PcgRand, NeitherGeneratorTakesTheOthersBuffer)
+{
+    CLibraryGenerator c_library;
+    ASSERT_NE(c_library.setstate, nullptr);
+    ASSERT_NE(c_library.setstate, &setstate);
+    alignas(4) static char shim_buffer[20];
+    char *before = initstate(1, shim_buffer, sizeof shim_buffer);
+    ASSERT_NE(before, nullptr);
+    setstate(before);
+    errno = 0;
+    EXPECT_EQ(c_library.setstate(shim_buffer), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+
+    // The shortest of glibc's buffers: type 0, a header and one word.
+    alignas(4) static std::int32_t glibc_buffer[2] = {0, 12345};
+    std::srand(5);
+    const std::vector<int> expected = draws(std::rand, 5);
+    std::srand(5);
+    errno = 0;
+    EXPECT_EQ(setstate(reinterpret_cast<char *>(glibc_buffer)), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(draws(std::rand, 5), expected);
 }
 
 TEST(PcgRand, DiffersFromTheCLibraryAndHasNoLagRelation)
