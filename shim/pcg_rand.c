@@ -8,11 +8,16 @@
  *
  * rand() and random() give the top 31 bits of each 32-bit output,
  * 0..2^31 - 1, the range the C library's rand() has and variates needs.
- * srand(seed) and srandom(seed) select the initial state seed on the fixed
- * stream 54, so srand(42) gives the published PCG32 demonstration sequence
- * (initial state 42, stream 54), each value shifted right by one. Every
- * seed, 0 included, gives its own stream. Before any srand() the stream is
- * that of srand(1), as for the C library.
+ *
+ * srand(seed) and srandom(seed) mix the seed before it becomes the state:
+ * four words of the seed sequence of root entropy {seed} (NumPy's
+ * SeedSequence(seed).generate_state(4)) give the 64-bit state (the first
+ * two, low word first) and the increment (the next two, made odd). Seeds
+ * next to each other so give unrelated streams; before 0.3.0 the seed was
+ * the initial state itself on the fixed stream 54, and the streams of seeds
+ * s and s + 1 were visibly related. Every seed, 0 included, gives its own
+ * stream. Before any srand() the stream is that of srand(1), as for the C
+ * library.
  *
  * initstate() and setstate() work as POSIX says, on buffers of the shim's
  * own format (pcg_rand_state.h, 20 bytes): setstate(buf) stores the current
@@ -32,14 +37,13 @@
 
 #include "pcg32.h"
 #include "pcg_rand_state.h"
+#include "seed_sequence.h"
 
 #define PCG_RAND_API __attribute__((visibility("default")))
 
-#define PCG_RAND_STREAM UINT64_C(54)
-
-/* The state pcg32_seed(g, 1, PCG_RAND_STREAM) leaves, given as a constant
- * so that it holds before any code runs; a test checks the two agree. */
-static pcg32_generator generator = {UINT64_C(0xf336eb76e83ca5c3), (PCG_RAND_STREAM << 1u) | 1u};
+/* The state srand(1) gives, as a constant so that it holds before any code
+ * runs; a test checks the two agree. */
+static pcg32_generator generator = {UINT64_C(0x672d8ee56d6791ff), UINT64_C(0x8ae19ca14eb1072d)};
 
 /* The buffer in use before any initstate() or setstate(). */
 static uint32_t initial_buffer[1 + PCG_RAND_STATE_WORDS] = {PCG_RAND_STATE_MAGIC};
@@ -53,7 +57,13 @@ static void load_words(const uint32_t words[PCG_RAND_STATE_WORDS])
 
 static void seed_generator(unsigned int seed)
 {
-    pcg32_seed(&generator, seed, PCG_RAND_STREAM);
+    const uint32_t entropy = seed;
+    seed_sequence sequence;
+    uint32_t seed_words[PCG_RAND_STATE_WORDS], state_words[PCG_RAND_STATE_WORDS];
+    seed_sequence_init(&sequence, &entropy, 1, NULL, 0);
+    seed_sequence_generate(&sequence, seed_words, PCG_RAND_STATE_WORDS);
+    pcg_rand_state_from_seed_words(seed_words, state_words);
+    load_words(state_words);
 }
 
 /* Buffers are the caller's bytes, of any alignment: copied word by word. */

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pcg32.h"
 #include "variates.h"
 
 namespace {
@@ -25,6 +26,12 @@ const std::vector<int> unseeded_draws = [] {
 // The published PCG32 demonstration outputs for initial state 42, stream 54.
 constexpr std::uint32_t kDemoOutputs[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u,
                                           0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
+
+// PCG32's outputs from the state srand(42) gives: state and increment from
+// numpy.random.SeedSequence(42).generate_state(4), [3444837047, 2669555309,
+// 2046530742, 3581440988], the increment made odd.
+constexpr std::uint32_t kSeed42Outputs[] = {0x26a91c78u, 0x1fc35447u, 0xf766212du,
+                                            0x034d388bu, 0x2ad61543u, 0xbe43098eu};
 
 using RandFunction = int (*)();
 using SrandFunction = void (*)(unsigned int);
@@ -58,10 +65,18 @@ double lag_relation_rate(const std::vector<int> &o)
     return static_cast<double>(holds) / static_cast<double>(o.size() - 31);
 }
 
-TEST(PcgRand, GivesThePublishedSequenceShiftedToThirtyOneBits)
+TEST(PcgRand, ThePcg32StepGivesThePublishedSequence)
+{
+    pcg32_generator g;
+    pcg32_seed(&g, 42u, 54u);
+    for (std::uint32_t output : kDemoOutputs)
+        EXPECT_EQ(pcg32_next(&g), output);
+}
+
+TEST(PcgRand, SrandMixesTheSeedThroughTheSeedSequence)
 {
     std::srand(42);
-    for (std::uint32_t output : kDemoOutputs)
+    for (std::uint32_t output : kSeed42Outputs)
         EXPECT_EQ(std::rand(), static_cast<int>(output >> 1));
 }
 
@@ -74,7 +89,7 @@ TEST(PcgRand, StartsAsIfSeededWithOne)
 TEST(PcgRand, TheLibraryDrawsThroughIt)
 {
     setseedrng(42);
-    for (std::uint32_t output : kDemoOutputs)
+    for (std::uint32_t output : kSeed42Outputs)
         EXPECT_EQ(uniformrng(), static_cast<double>(output >> 1) * 0x1p-31);
 }
 
@@ -87,6 +102,36 @@ TEST(PcgRand, ASeedReproducesTheStreamAndZeroIsASeedOfItsOwn)
     }
     EXPECT_EQ(streams[0], streams[2]);
     EXPECT_NE(streams[0], streams[1]);
+}
+
+// Over seeds s = 0..2000, the top 6 bits of rand_i(s + 1) - rand_i(s) mod
+// 2^31, for each of the first 1000 positions i, against a uniform law (a
+// chi-squared of 63 degrees of freedom): with the seed as the initial
+// state, 41 positions lay beyond p = 1e-6.
+TEST(PcgRand, NearbySeedsGiveUnrelatedStreams)
+{
+    constexpr int kSeeds = 2000, kPositions = 1000, kCells = 64;
+    constexpr double kChiSquaredAtOneInAMillion = 131.37;  // 63 degrees of freedom
+    std::vector<std::vector<int>> streams;
+    for (int seed = 0; seed <= kSeeds; ++seed) {
+        std::srand(static_cast<unsigned int>(seed));
+        streams.push_back(draws(std::rand, kPositions));
+    }
+    int related = 0;
+    for (int i = 0; i < kPositions; ++i) {
+        std::vector<int> counts(kCells, 0);
+        for (int s = 0; s < kSeeds; ++s) {
+            const std::uint32_t difference =
+                (static_cast<std::uint32_t>(streams[s + 1][i]) - streams[s][i]) & 0x7fffffffu;
+            ++counts[difference >> 25];
+        }
+        const double expected = static_cast<double>(kSeeds) / kCells;
+        double chi_squared = 0.0;
+        for (int c : counts)
+            chi_squared += (c - expected) * (c - expected) / expected;
+        related += chi_squared > kChiSquaredAtOneInAMillion;
+    }
+    EXPECT_EQ(related, 0);
 }
 
 TEST(PcgRand, RandomAndRandDrawFromOneGenerator)

@@ -644,6 +644,14 @@ TEST(StateDerive, DistinctKeysGiveDistinctStreamsAndTheLiveOneIsUntouched)
     EXPECT_EQ(first_draws.size(), tables.size());
 }
 
+#ifdef VARIATES_TEST_UNDER_SHIM
+TEST(StateDerive, UnderTheShimSrandIsTheStateDerivedFromTheSeed)
+{
+    for (unsigned int seed : {0u, 1u, 2u, 4294967295u})
+        EXPECT_EQ(seeded(static_cast<int>(seed)), derived({seed}, {})) << "seed " << seed;
+}
+#endif
+
 // ---- glibc's other generator types ----
 
 #ifndef VARIATES_TEST_UNDER_SHIM
