@@ -177,8 +177,8 @@ Guarded<unsigned char> offered_state(FuzzInput &in)
     for (int i = 0; i < VARIATES_STATE_SIZE; ++i)
         buffer.set(i, saved[i]);
     for (int edits = in.byte() % 4; edits > 0; --edits) {
-        const int at = (in.byte() << 1 | in.byte() % 2) % VARIATES_STATE_SIZE;
-        buffer.set(at, in.byte());
+        const int high = in.byte(), low = in.byte() % 2;  // 512 places
+        buffer.set((high << 1 | low) % VARIATES_STATE_SIZE, in.byte());
     }
     return buffer;
 }
