@@ -11,7 +11,7 @@ import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-KINDS = "seed|simul|value|array|matrix"
+KINDS = "seed|simul|value|array|matrix|state"
 
 
 def read_list():
