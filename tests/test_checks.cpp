@@ -35,7 +35,7 @@ const RuleCase kRules[] = {
     {"PositiveRefusesInfinity", [] { checks::positive(kInf, "rate"); }, "rate must be finite and greater than 0"},
     {"PositiveRefusesNaN", [] { checks::positive(kNaN, "scale"); }, "scale must be finite and greater than 0"},
     {"NonNegativeTakesZero", [] { checks::non_negative(0.0, "sd"); }, nullptr},
-    {"NonNegativeRefusesMinusZeroNot", [] { checks::non_negative(-0.0, "sd"); }, nullptr},
+    {"NonNegativeRefusesMinusZero", [] { checks::non_negative(-0.0, "sd"); }, "sd must be finite and not negative"},
     {"NonNegativeRefusesNegative", [] { checks::non_negative(-1e-300, "sd"); }, "sd must be finite and not negative"},
     {"ProbabilityTakesBothEnds", [] { checks::probability(0.0, "p"), checks::probability(1.0, "p"); }, nullptr},
     {"ProbabilityRefusesAboveOne", [] { checks::probability(1.5, "p"); }, "p must lie in [0, 1]"},
@@ -119,7 +119,7 @@ const RuleCase kRules[] = {
          const double cov[] = {1, 2, 2, 4};
          checks::positive_definite_factor(cov, 2, "Sigma");
      },
-     "Sigma must be positive definite, so that the matrix is invertible"},
+     "Sigma must be positive definite"},
 };
 
 class Rule : public testing::TestWithParam<RuleCase> {};
@@ -182,7 +182,7 @@ const RuleCase kScaleRules[] = {
          const double scale[] = {1, 1, 1, 1};
          checks::positive_definite_factor(scale, 2, "scale");
      },
-     "scale must be positive definite, so that the matrix is invertible"},
+     "scale must be positive definite"},
     {"InverseScaleRefusesAnIndefiniteMatrix",
      [] {
          const double scale[] = {1, 2, 2, 1};
@@ -241,7 +241,7 @@ const RuleCase kToolRules[] = {
          const double cov[] = {1, 2, 2, 4};
          checks::full_rank_factor(checks::covariance_factor(cov, 2, "scale").data(), 2, "scale");
      },
-     "scale must be positive definite, so that the matrix is invertible"},
+     "scale must be positive definite"},
 };
 
 }  // namespace
