@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the files made from the family table and the function list, which
+the build writes out once as JSON (the target variates_table):
+
+    python3 scripts/generate.py [--table build/release/variates-table.json]
+
+With --check it writes nothing and exits 1 naming every file, or every
+generated block of a file, that differs from what it would write; a ctest
+runs that, so nothing made from the table can fall behind it.
+
+A generated block inside a hand-written file lies between a line holding
+"generated: <name>" and a line holding "end generated: <name>", each in the
+file's own comment syntax."""
+import argparse
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
+
+
+def names_table(table):
+    lines = [
+        "# Names",
+        "",
+        "One name per distribution, the same in every front-end: the C++ layer",
+        "(`variates::`), the tool (`variates <subcommand>`), the Python package",
+        "and the R package, each spelt as its ecosystem expects. Made from the",
+        "family table (`include/variates/families.hpp`) by `scripts/generate.py`;",
+        "do not edit by hand. A dash: that front-end does not offer the family.",
+        "",
+        "| family | C++ | tool | Python | R | C functions |",
+        "|---|---|---|---|---|---|",
+        "| seed | `variates::seed` | `--seed` | `variates.seed` | `vrseed` | `setseedrng` |",
+    ]
+
+    def code(prefix, name):
+        return f"`{prefix}{name}`" if name else "—"
+
+    for f in table["families"]:
+        c_names = ", ".join(f"`{c}`" for c in f["c_functions"].split())
+        lines.append(
+            f"| {f['name']} | `variates::{f['name']}` | {code('', f['tool'])} | {code('variates.', f['python'])} "
+            f"| {code('', f['r'])} | {c_names} |")
+    return "\n".join(lines) + "\n"
+
+
+# (path relative to the root, block name or None for the whole file, maker)
+GENERATED = [
+    ("docs/names.md", None, names_table),
+]
+
+
+def replace_block(text, name, body, path):
+    pattern = re.compile(r"(^.*generated: %s.*\n)(.*?)(^.*end generated: %s.*$)" % (re.escape(name), re.escape(name)),
+                         re.M | re.S)
+    if not pattern.search(text):
+        sys.exit(f"{path} has no block 'generated: {name}'")
+    return pattern.sub(lambda m: m.group(1) + body + m.group(3), text, count=1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--table", default=DEFAULT_TABLE)
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args()
+    if not os.path.exists(args.table):
+        sys.exit(f"{args.table} is missing: build the target variates_table first")
+    with open(args.table) as f:
+        table = json.load(f)
+
+    stale = []
+    for path, block, make in GENERATED:
+        full = os.path.join(ROOT, path)
+        old = open(full).read() if os.path.exists(full) else ""
+        new = make(table) if block is None else replace_block(old, block, make(table), path)
+        if new == old:
+            continue
+        if args.check:
+            stale.append(path + (f" (block '{block}')" if block else ""))
+        else:
+            with open(full, "w") as f:
+                f.write(new)
+            print(f"wrote {path}")
+    for path in stale:
+        print(f"{path} is out of date: run python3 scripts/generate.py")
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
