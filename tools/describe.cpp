@@ -68,6 +68,7 @@ const char *rule_name(variates::rules::rule r)
     case rule::none: return "none";
     case rule::number: return "number";
     case rule::finite: return "finite";
+    case rule::end: return "end";
     case rule::positive: return "positive";
     case rule::rate: return "rate";
     case rule::non_negative: return "non_negative";

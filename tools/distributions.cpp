@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "variates/families.hpp"
+#include "variates/work.hpp"
 
 namespace {
 
@@ -23,35 +24,6 @@ constexpr auto kTool = families::front_end::tool;
 // A draw is held in memory whole: a permutation, a sample, a design or a
 // matrix of at most 2^24 values (128 MiB of doubles).
 constexpr double kLargestDraw = 1 << 24;
-
-// Draws that would run for longer than this, estimated from the standard
-// normals they take at about 30 ns each, are refused before anything is
-// drawn: nothing would be printed until the first of them is done.
-constexpr double kSecondsPerNormal = 30e-9;
-constexpr double kLongestDrawSeconds = 600;
-
-std::string duration(double seconds)
-{
-    char text[64];
-    if (seconds < 2 * 3600)
-        std::snprintf(text, sizeof text, "%.0f minutes", seconds / 60);
-    else if (seconds < 2 * 86400)
-        std::snprintf(text, sizeof text, "%.0f hours", seconds / 3600);
-    else
-        std::snprintf(text, sizeof text, "%.0f days", seconds / 86400);
-    return text;
-}
-
-void refuse_long_draws(double normals, const char *name)
-{
-    const double seconds = normals * kSecondsPerNormal;
-    if (seconds <= kLongestDrawSeconds)
-        return;
-    char count[32];
-    std::snprintf(count, sizeof count, "%.2g", normals);
-    refuse(name, "asks for " + std::string(count) + " normal variates per draw, about " + duration(seconds) +
-                     "; draws estimated above 10 minutes are refused");
-}
 
 // The options that set the size of a draw, for the message refusing one
 // too large to hold: "--points x --dims".
@@ -142,7 +114,7 @@ Sampler scalar_sampler(const family &f, const Parameters &p)
     }
     families::check(f, {values.data(), given.get()}, kTool, resolved.data());
     if (f.cost)
-        refuse_long_draws(f.cost(resolved.data()), f.parameters[static_cast<std::size_t>(f.cost_parameter)].tool.name);
+        variates::work::refuse_long_draw(f.cost(resolved.data()), f.parameters[static_cast<std::size_t>(f.cost_parameter)].tool.name);
     Sampler s;
     s.integer = f.type == families::result_type::integer;
     s.draw = [draw = f.draw, resolved](double *out) { *out = draw(resolved.data()); };
@@ -159,7 +131,7 @@ Sampler block_sampler(const family &f, const Parameters &p)
         refuse(shape_options(f, p).c_str(), "must give draws of at most 2^24 values (16777216): the tool holds one "
                                             "draw in memory");
     if (b.cost_parameter >= 0)
-        refuse_long_draws(b.normals, inputs[static_cast<std::size_t>(b.cost_parameter)].name);
+        variates::work::refuse_long_draw(b.normals, inputs[static_cast<std::size_t>(b.cost_parameter)].name);
     Sampler s;
     s.shape = b.shape.empty() ? Shape::number : b.shape.size() == 1 ? Shape::vector : Shape::matrix;
     s.rows = b.shape.size() == 2 ? static_cast<int>(b.shape[0]) : 1;

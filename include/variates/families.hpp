@@ -556,9 +556,10 @@ namespace parameters {
 using enum kind;
 
 inline constexpr parameter uniform[] = {
-    {.name = "low", .fallback = 0.0, .tool = {"--from", "0"}, .python = {"low", "0.0"}, .r = {"min", "0"},
+    {.name = "low", .rule = rule::end, .fallback = 0.0, .tool = {"--from", "0"}, .python = {"low", "0.0"}, .r = {"min", "0"},
      .help = "lower end"},
-    {.name = "high", .fallback = 1.0, .tool = {"--to", "1"}, .python = {"high", "1.0"}, .r = {"max", "1"},
+    {.name = "high", .rule = rule::end, .fallback = 1.0, .tool = {"--to", "1"}, .python = {"high", "1.0"},
+     .r = {"max", "1"},
      .help = "upper end"},
 };
 inline constexpr parameter integer[] = {

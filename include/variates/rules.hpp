@@ -20,18 +20,22 @@ namespace variates {
 
 // A parameter outside what its distribution allows. what() reads
 // "<parameter> <rule>", e.g. "shape must be finite and greater than 0".
+// overflow(): the value is beyond what the range can hold (an infinite end),
+// which NumPy reports as OverflowError rather than ValueError.
 class parameter_error : public std::invalid_argument {
 public:
-    parameter_error(const std::string &parameter, const std::string &rule)
-        : std::invalid_argument(parameter + " " + rule), parameter_(parameter), rule_(rule)
+    parameter_error(const std::string &parameter, const std::string &rule, bool overflow = false)
+        : std::invalid_argument(parameter + " " + rule), parameter_(parameter), rule_(rule), overflow_(overflow)
     {
     }
     const std::string &parameter() const { return parameter_; }
     const std::string &rule() const { return rule_; }
+    bool overflow() const { return overflow_; }
 
 private:
     std::string parameter_;
     std::string rule_;
+    bool overflow_;
 };
 
 namespace rules {
@@ -48,6 +52,7 @@ enum class rule : unsigned char {
     none,          // anything, NaN included
     number,        // not NaN; infinities allowed (bounds of a truncation)
     finite,        // a finite number
+    end,           // a finite end of a range: an infinite one overflows it
     positive,      // finite and above 0
     rate,          // above 0, +inf allowed (the rate of a scale 0)
     non_negative,  // finite and not negative; -0.0 counts as negative
@@ -76,7 +81,8 @@ inline bool holds(rule r, double x)
     switch (r) {
     case rule::none: return true;
     case rule::number: return !std::isnan(x);
-    case rule::finite: return std::isfinite(x);
+    case rule::finite:
+    case rule::end: return std::isfinite(x);
     case rule::positive: return std::isfinite(x) && x > 0;
     case rule::rate: return x > 0;
     case rule::non_negative: return std::isfinite(x) && not_negative(x);
@@ -98,7 +104,8 @@ inline const char *text(rule r, double x)
     switch (r) {
     case rule::none: return "";
     case rule::number: return "must be a number";
-    case rule::finite: return "must be finite";
+    case rule::finite:
+    case rule::end: return "must be finite";
     case rule::positive: return "must be finite and greater than 0";
     case rule::rate: return "must be greater than 0";
     case rule::non_negative: return "must be finite and not negative";
@@ -130,7 +137,7 @@ inline void require(bool holds, const char *parameter, const char *why)
 inline void check(rule r, double x, const char *parameter)
 {
     if (!holds(r, x))
-        refuse(parameter, text(r, x));
+        throw parameter_error(parameter, text(r, x), r == rule::end && std::isinf(x));
 }
 
 // ---- Rules between two numbers ----
