@@ -49,6 +49,7 @@ from ._core import (
     poisson,
     sample,
     seed,
+    set_long_call_limit,
     shuffle,
     standard_cauchy,
     standard_normal,
