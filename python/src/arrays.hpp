@@ -166,13 +166,14 @@ template <typename Visit> void walk(const Shape &shape, const std::vector<stride
         return;
     }
     const std::size_t inner = shape.size() - 1;
+    const py::ssize_t row = shape[inner];
     std::array<py::ssize_t, kMostWalked> step{};
     for (std::size_t k = 0; k < m; ++k)
         step[k] = arrays[k].strides[inner];
     Shape index(inner, 0);
     for (;;) {
         std::array<const char *, kMostWalked> p = at;
-        for (py::ssize_t j = 0; j < shape[inner]; ++j) {
+        for (py::ssize_t j = 0; j < row; ++j) {
             visit(p.data());
             for (std::size_t k = 0; k < m; ++k)
                 p[k] += step[k];

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "arguments.hpp"
@@ -120,6 +121,45 @@ template <typename T> py::object fill(const family &f, const double *resolved, c
     return out;
 }
 
+// The slots of the resolved values that change from element to element:
+// those of the parameters given as arrays and of those they stand for.
+inline std::vector<std::size_t> varying_slots(const family &f, const parameters &p)
+{
+    std::vector<std::size_t> slots;
+    for (std::size_t i : p.gives) {
+        slots.push_back(i);
+        if (f.parameters[i].stands_for >= 0)
+            slots.push_back(static_cast<std::size_t>(f.parameters[i].stands_for));
+    }
+    return slots;
+}
+
+// One array parameter and no size beyond its shape (normal(loc=array)): the
+// check of each element leaves the one value that varies in the element's
+// place in the result, where its draw reads it and writes the variate, so
+// that the draws need no second walk.
+template <typename T> py::object fill_in_place(const family &f, parameters &p, py::array_t<T> out, std::size_t slot)
+{
+    static_assert(sizeof(T) == sizeof(double), "a result element holds a resolved value until its draw");
+    double resolved[kMostWalked];
+    T *data = out.mutable_data();
+    walk(p.shape, p.broadcast(p.shape), [&](const char *const *at) {
+        p.gather(at);
+        check(f, p, resolved);
+        std::memcpy(data++, &resolved[slot], sizeof(double));
+    });
+    data = out.mutable_data();
+    const families::scalar_draw draw = f.draw;
+    const py::ssize_t count = out.size();
+    library_calls calls(f.may_fail);
+    for (py::ssize_t i = 0; i < count; ++i) {  // every other slot holds what every element resolved it to
+        std::memcpy(&resolved[slot], data + i, sizeof(double));
+        data[i] = static_cast<T>(draw(resolved));
+        calls.after(f.cost ? f.cost(resolved) : 1.0);
+    }
+    return out;
+}
+
 // The result is allocated before the checks, so that a size that cannot be
 // held fails at once.
 template <typename T> py::object fill_broadcast(const family &f, parameters &p, PyObject *size)
@@ -130,18 +170,22 @@ template <typename T> py::object fill_broadcast(const family &f, parameters &p, 
         require_broadcastable(p.shape, shape);
     }
     py::array_t<T> out = new_array<T>(shape);
+    const std::vector<std::size_t> varying = varying_slots(f, p);
+    if (shape == p.shape && varying.size() == 1)
+        return fill_in_place<T>(f, p, std::move(out), varying[0]);
     double resolved[kMostWalked];
     walk(p.shape, p.broadcast(p.shape), [&](const char *const *at) {
         p.gather(at);
         check(f, p, resolved);
     });
     T *data = out.mutable_data();
+    const families::scalar_draw draw = f.draw;
     library_calls calls(f.may_fail);
     walk(shape, p.broadcast(shape), [&](const char *const *at) {
         p.gather(at);
         families::resolve(f, p.element(), resolved);
-        *data++ = static_cast<T>(f.draw(resolved));
-        calls.after(cost_of(f, resolved));
+        *data++ = static_cast<T>(draw(resolved));
+        calls.after(f.cost ? f.cost(resolved) : 1.0);
     });
     return out;
 }

@@ -316,3 +316,31 @@ def test_broadcast_parameters_are_drawn_in_c_order(layout):
     without_size = variates.normal(loc=loc, scale=scale)
     assert without_size.shape == (2, 3)
     assert np.concatenate([with_size, without_size[None]]).tobytes() == expected.tobytes()
+
+
+# (python call of an array a, C function, its output dtype, its arguments for one element x of a)
+ONE_ARRAY_CASES = {
+    "normal(loc=a)": (lambda a: variates.normal(loc=a), "simul_normal", np.float64, lambda x: (x, 1.0)),
+    "gamma(a + 1, 3.0)": (lambda a: variates.gamma(a + 1.0, 3.0), "simul_gamma", np.float64,
+                          lambda x: (x + 1.0, 1 / 3.0)),
+    "gamma(2.0, a + 1), a scale for the rate": (lambda a: variates.gamma(2.0, a + 1.0), "simul_gamma", np.float64,
+                                                lambda x: (2.0, 1 / (x + 1.0))),
+    "poisson(a)": (lambda a: variates.poisson(a), "simul_poisson", np.int32, lambda x: (x,)),
+}
+
+
+@pytest.mark.parametrize("python, simul, dtype, arguments", ONE_ARRAY_CASES.values(), ids=ONE_ARRAY_CASES.keys())
+def test_one_array_parameter_is_drawn_in_c_order(python, simul, dtype, arguments):
+    a = np.asfortranarray(np.arange(12.0).reshape(3, 4) * 0.75)
+    empty_pair_cache()
+    C.setseedrng(SEED)
+    function = c_function(simul)
+    expected = np.empty(a.shape, dtype)
+    for i, x in enumerate(a.ravel(order="C")):
+        function(buffer(expected) + i * expected.itemsize, *arguments(float(x)))
+    expected_state = stream_state()
+    empty_pair_cache()
+    variates.seed(SEED)
+    got = python(a)
+    assert got.tobytes() == expected.astype(got.dtype).tobytes()
+    assert stream_state() == expected_state
