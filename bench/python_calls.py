@@ -56,8 +56,12 @@ def c_multivariate_normal(mean, factor):
     call.argtypes = [ctypes.c_void_p] * 3 + [ctypes.c_int, ctypes.c_void_p]
     d = mean.size
     out, work = np.empty(d), np.empty(d)
-    arguments = [out.ctypes.data, mean.ctypes.data, factor.ctypes.data, d, work.ctypes.data]
-    return lambda: call(*arguments) if out.size and work.size else None  # the closure keeps out and work
+    arguments = (out.ctypes.data, mean.ctypes.data, factor.ctypes.data, d, work.ctypes.data)
+
+    def one_call(kept=(out, work)):  # kept: the arrays the pointers point into
+        call(*arguments)
+
+    return one_call
 
 
 def multivariate_calls(d=1000):
