@@ -17,7 +17,7 @@ receives. Array parameters broadcast as in NumPy.
 Parameters are checked before anything is drawn: a call that raises
 ValueError or TypeError has consumed nothing. Categories and indices count
 from 0 (``discrete``, ``sample``, ``ordered_sample``, ``permutation``,
-mixture components). Integer results are int32, the library's C int.
+mixture components). Integer results are int64, NumPy's default integer.
 
 All randomness comes from the C library's ``rand()``: one process-wide
 state, shared with every other user of ``rand()`` in the process, and one
@@ -60,4 +60,37 @@ from ._core import (
     wishart_factor,
 )
 
-__all__ = [name for name in dir() if not name.startswith("_")]
+# Spelt out, so that type checkers see what the package exports.
+__all__ = [
+    "beta",
+    "binomial",
+    "cauchy",
+    "chisquare",
+    "discrete",
+    "exponential",
+    "gamma",
+    "generalised_beta",
+    "integer",
+    "inverse_gamma",
+    "inverse_wishart",
+    "large_lhs_design",
+    "lhs_design",
+    "multivariate_normal",
+    "multivariate_normal_mixture",
+    "normal",
+    "normal_mixture",
+    "ordered_sample",
+    "permutation",
+    "poisson",
+    "sample",
+    "seed",
+    "set_long_call_limit",
+    "shuffle",
+    "standard_cauchy",
+    "standard_normal",
+    "truncated_normal",
+    "uniform",
+    "uniform_direction",
+    "wishart",
+    "wishart_factor",
+]
