@@ -7,7 +7,11 @@
  * standard normal from simul_std_normal, which serves every second normal
  * from a process-wide pair cache without drawing. Draw counts and orders are
  * part of each function's contract: a seed reproduces a stream bit for bit
- * when the calls come in the same order and the pair cache starts alike.
+ * when the calls come in the same order and the pair cache starts alike, on
+ * the same maths library taking the same code path (glibc picks builds of
+ * exp, log, pow, tan, ... for CPUs with and without FMA, which round a few
+ * results in ten thousand apart) and, for the Wishart family, the same BLAS
+ * and LAPACK set-up: docs/reproducibility.md.
  *
  * Simul forms (simul_*, gen_random_number, generate_*) write through their
  * first pointer; value forms (*rng) return the same value and consume exactly
@@ -145,10 +149,12 @@ VARIATES_API double invgammarng(double shape, double scale);
 /* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
  * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
  * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
- * result comes from their logarithms, and where the sum overflows (shapes
- * near DBL_MAX) from their halves, so it is always in [0, 1] for valid
- * finite shapes. An infinite shape gives an infinite gamma variate, which
- * outweighs a finite one: a = inf gives 1, b = inf gives 0, both NaN. */
+ * result comes from their logarithms (log p / shape in long double where the
+ * double logarithm overflows, below shapes of about 1e-308, subnormal ones
+ * included), and where the sum overflows (shapes near DBL_MAX) from their
+ * halves, so it is always in [0, 1] for valid finite shapes. An infinite
+ * shape gives an infinite gamma variate, which outweighs a finite one:
+ * a = inf gives 1, b = inf gives 0, both NaN. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
