@@ -2,8 +2,9 @@
 // function and its arguments; after the call the harness checks what must
 // hold for any argument: outputs stay inside the caller's arrays, read-only
 // inputs are not written, counts lie in their range, designs are Latin, and
-// the sizes that write nothing write and draw nothing. A call that does not
-// return is caught by libFuzzer's -timeout.
+// the sizes that write nothing write and draw nothing, the state functions
+// draw nothing and refuse without a trace. A call that does not return is
+// caught by libFuzzer's -timeout.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -147,6 +148,90 @@ void fuzz_matrix(FuzzInput &in, Fn which)
     if (n < 1)
         require(out.untouched() && factor.untouched() && rand_calls == before,
                 "n < 1 must draw and write nothing");
+}
+
+using StateBytes = std::vector<unsigned char>;
+
+StateBytes live_state()
+{
+    StateBytes s(VARIATES_STATE_SIZE);
+    require(variates_save_state(s.data(), VARIATES_STATE_SIZE) == VARIATES_STATE_OK, "save refused");
+    return s;
+}
+
+StateBytes bytes_of(Guarded<unsigned char> &buffer)
+{
+    return StateBytes(buffer.data(), buffer.data() + VARIATES_STATE_SIZE);
+}
+
+// A state saved a few draws back (a normal held or not), with bytes the
+// input chooses overwritten, in a buffer with guards.
+Guarded<unsigned char> offered_state(FuzzInput &in)
+{
+    if (in.byte() % 2)
+        normalrng();
+    const StateBytes saved = live_state();
+    for (int draws = in.byte() % 8; draws > 0; --draws)
+        uniformrng();
+    Guarded<unsigned char> buffer(VARIATES_STATE_SIZE);
+    for (int i = 0; i < VARIATES_STATE_SIZE; ++i)
+        buffer.set(i, saved[i]);
+    for (int edits = in.byte() % 4; edits > 0; --edits) {
+        const int high = in.byte(), low = in.byte() % 2;  // 512 places
+        buffer.set((high << 1 | low) % VARIATES_STATE_SIZE, in.byte());
+    }
+    return buffer;
+}
+
+// The state functions draw nothing and write only their state; a refusal
+// leaves the live stream and the state as they were; an accepted state is
+// exactly what a save of the stream it gives writes.
+void fuzz_state(FuzzInput &in, Fn which)
+{
+    const int size = in.byte() % 8 == 0 ? in.integer() : VARIATES_STATE_SIZE;
+    Guarded<unsigned char> buffer = offered_state(in);
+    const StateBytes offered = bytes_of(buffer);
+    const StateBytes live = live_state();
+    const long before = rand_calls;
+    int code = VARIATES_STATE_OK;
+    switch (which) {
+    case Fn::variates_save_state: code = variates_save_state(buffer.data(), size); break;
+    case Fn::variates_restore_state: code = variates_restore_state(buffer.data(), size); break;
+    case Fn::variates_swap_state: code = variates_swap_state(buffer.data(), size); break;
+    case Fn::variates_seed_state: code = variates_seed_state(buffer.data(), size, in.integer()); break;
+    default: {  // variates_derive_state
+        const int entropy_words = in.size(8), key_words = in.size(8);
+        std::vector<unsigned int> entropy(8), key(8);
+        for (unsigned int &word : entropy)
+            word = static_cast<unsigned int>(in.integer());
+        for (unsigned int &word : key)
+            word = static_cast<unsigned int>(in.integer());
+        code = variates_derive_state(buffer.data(), size, entropy.data(), entropy_words, key.data(),
+                                     key_words);
+        break;
+    }
+    }
+    require(rand_calls == before, "a state function drew");
+    require(buffer.guards_intact(), "a state function wrote outside the state");
+    if (code != VARIATES_STATE_OK) {
+        require(code >= VARIATES_STATE_ARGUMENT && code <= VARIATES_STATE_TOO_SMALL, "unknown code");
+        require(buffer.untouched() && live_state() == live, "a refusal changed something");
+        return;
+    }
+    require(size >= VARIATES_STATE_SIZE, "a short buffer accepted");
+    const StateBytes written = bytes_of(buffer);
+    if (which == Fn::variates_save_state)
+        require(written == live, "a save is not the live stream");
+    else if (which == Fn::variates_restore_state)
+        require(live_state() == offered, "a restored state saves otherwise");
+    else if (which == Fn::variates_swap_state)
+        require(written == live && live_state() == offered, "a swap did not exchange");
+    else {
+        require(live_state() == live, "a seeded or derived state moved the live stream");
+        require(variates_restore_state(written.data(), VARIATES_STATE_SIZE) == VARIATES_STATE_OK &&
+                    live_state() == written,
+                "a seeded or derived state does not restore");
+    }
 }
 
 void fuzz_one(FuzzInput &in)
@@ -325,6 +410,10 @@ void fuzz_one(FuzzInput &in)
     }
     case Fn::simul_chol_wishart: case Fn::simul_wishart: case Fn::simul_invwishart:
         fuzz_matrix(in, which);
+        break;
+    case Fn::variates_save_state: case Fn::variates_restore_state: case Fn::variates_swap_state:
+    case Fn::variates_seed_state: case Fn::variates_derive_state:
+        fuzz_state(in, which);
         break;
     }
 }

@@ -12,7 +12,7 @@ import re
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
 LIST = os.path.join(HERE, "..", "include", "variates_functions.h")
-ROW = re.compile(r"X\(([A-Za-z_0-9]+), [a-z_]+, (?:seed|simul|value|array|matrix)\)")
+ROW = re.compile(r"X\(([A-Za-z_0-9]+), [a-z_]+, (?:seed|simul|value|array|matrix|state)\)")
 
 
 def functions():

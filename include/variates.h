@@ -7,7 +7,11 @@
  * standard normal from simul_std_normal, which serves every second normal
  * from a process-wide pair cache without drawing. Draw counts and orders are
  * part of each function's contract: a seed reproduces a stream bit for bit
- * when the calls come in the same order and the pair cache starts alike.
+ * when the calls come in the same order and the pair cache starts alike, on
+ * the same maths library taking the same code path (glibc picks builds of
+ * exp, log, pow, tan, ... for CPUs with and without FMA, which round a few
+ * results in ten thousand apart) and, for the Wishart family, the same BLAS
+ * and LAPACK set-up: docs/reproducibility.md.
  *
  * Simul forms (simul_*, gen_random_number, generate_*) write through their
  * first pointer; value forms (*rng) return the same value and consume exactly
@@ -25,9 +29,9 @@
 /* The one place the version is kept: the build, the packages and every
  * front-end read it from here. */
 #define VARIATES_VERSION_MAJOR 0
-#define VARIATES_VERSION_MINOR 2
+#define VARIATES_VERSION_MINOR 3
 #define VARIATES_VERSION_PATCH 0
-#define VARIATES_VERSION_STRING "0.2.0"
+#define VARIATES_VERSION_STRING "0.3.0"
 
 #if defined(VARIATES_BUILDING)
 #define VARIATES_API __attribute__((visibility("default")))
@@ -145,10 +149,12 @@ VARIATES_API double invgammarng(double shape, double scale);
 /* Beta(a, b) as g1 / (g2 + g1): g1 = gamma(a, 1) drawn fully, then
  * g2 = gamma(b, 1), with their draws. An invalid shape gives NaN; the valid
  * shape's gamma is still drawn. Where both underflow to 0 (tiny shapes) the
- * result comes from their logarithms, and where the sum overflows (shapes
- * near DBL_MAX) from their halves, so it is always in [0, 1] for valid
- * finite shapes. An infinite shape gives an infinite gamma variate, which
- * outweighs a finite one: a = inf gives 1, b = inf gives 0, both NaN. */
+ * result comes from their logarithms (log p / shape in long double where the
+ * double logarithm overflows, below shapes of about 1e-308, subnormal ones
+ * included), and where the sum overflows (shapes near DBL_MAX) from their
+ * halves, so it is always in [0, 1] for valid finite shapes. An infinite
+ * shape gives an infinite gamma variate, which outweighs a finite one:
+ * a = inf gives 1, b = inf gives 0, both NaN. */
 VARIATES_API void simul_beta(double *out, double a, double b);
 
 /* Value form of simul_beta (the same two gamma draws). */
@@ -354,6 +360,84 @@ VARIATES_API void simul_wishart(double *out, double *factor,
 VARIATES_API void simul_invwishart(double *out, double *factor,
                                    const double *scale, int n, int uplo,
                                    double nu);
+
+/* ---- The stream's state (since 0.3.0) ----
+ *
+ * The stream is the state of the generator behind rand() and the normal
+ * pair cache; these functions save it as plain bytes, restore it, exchange
+ * it, and make states without touching it. A state is VARIATES_STATE_SIZE
+ * bytes, fixed-width little-endian fields (docs/reference.md): a magic and
+ * a format version, the generator's identity, its whole state (the table
+ * and position of glibc's random(), which is rand(); the state and
+ * increment of the PCG32 shim), the pair cache (whether a normal is held,
+ * and its bits) and a checksum. It restores on any x86-64 machine with the
+ * same C library. Not saved: the binomial's running sums kept between calls
+ * (per thread), a cache that changes no result.
+ *
+ * The generator is reached through initstate() and setstate(), so a state
+ * is the very state rand() draws from: a restore continues the stream bit
+ * for bit whatever other code did to rand(), srand(), initstate() or
+ * setstate() in between. Every glibc generator type is served (the default
+ * TYPE_3 of degree 31 and the types initstate() gives other buffer sizes);
+ * a state of another type than the live one is continued in a buffer of
+ * the library's own. A state of the other kind of generator (glibc's under
+ * the shim, the shim's under glibc) is refused.
+ *
+ * Every function returns VARIATES_STATE_OK or a code below; on any code
+ * but OK the live stream and the caller's bytes are as they were. `size` is
+ * the bytes the caller provides; only the first VARIATES_STATE_SIZE are
+ * used. None of them draws. Not thread-safe: serialise them with the draws.
+ */
+
+#define VARIATES_STATE_SIZE 512 /* bytes: enough for any generator the library can save */
+
+enum {
+    VARIATES_STATE_OK = 0,
+    VARIATES_STATE_TOO_SMALL = -1,   /* size below VARIATES_STATE_SIZE */
+    VARIATES_STATE_CORRUPT = -2,     /* bad magic, bad checksum or impossible fields */
+    VARIATES_STATE_VERSION = -3,     /* saved in another format version */
+    VARIATES_STATE_FOREIGN = -4,     /* of another kind of generator than the one behind rand() */
+    VARIATES_STATE_UNSUPPORTED = -5, /* the generator behind rand() cannot be reached */
+    VARIATES_STATE_ARGUMENT = -6     /* a null pointer or a count out of range */
+};
+
+/* Writes the live stream (the generator behind rand() and the pair cache)
+ * into state. The stream is untouched. */
+VARIATES_API int variates_save_state(void *state, int size);
+
+/* The live stream continues from state, a state saved by this library: the
+ * generator and the pair cache as they were saved. Refused, with the live
+ * stream untouched: a corrupt state (CORRUPT; every byte is checked), one of
+ * another format version (VERSION) or of another kind of generator
+ * (FOREIGN). */
+VARIATES_API int variates_restore_state(const void *state, int size);
+
+/* Exchanges the live stream with state: the live stream continues from
+ * state, and state holds the stream as it was, as variates_save_state
+ * would have written it. Refused as variates_restore_state refuses, with
+ * both untouched. Cheap (two setstate() calls, two checksums and a few
+ * copies: under 100 ns on glibc), so that a stream of one's own can be
+ * swapped in and out around every call. */
+VARIATES_API int variates_swap_state(void *state, int size);
+
+/* Writes the state that setseedrng(seed) gives the generator behind rand(),
+ * with an empty pair cache: for glibc's default generator, the state of a
+ * fresh process after setseedrng(seed). The live stream is untouched. */
+VARIATES_API int variates_seed_state(void *state, int size, int seed);
+
+/* Writes a derived state: the generator's whole state filled from the root
+ * entropy (entropy_words >= 1 words) and the spawn key (key_words >= 0
+ * words, a path of task indices; spawn_key may be null for none), with an
+ * empty pair cache. The words are those of NumPy's
+ * SeedSequence(entropy, spawn_key=key).generate_state(n): distinct keys
+ * give unrelated streams, and there are far more than 2^32 of them. glibc:
+ * the table is the first words (degree many; if none is odd, the first is
+ * made odd), at the position srandom() starts from, no outputs discarded;
+ * the shim: the state from two words, the increment from two more, made
+ * odd (docs/reproducibility.md). The live stream is untouched. */
+VARIATES_API int variates_derive_state(void *state, int size, const unsigned int *entropy,
+                                       int entropy_words, const unsigned int *spawn_key,
+                                       int key_words);
 
 #ifdef __cplusplus
 }

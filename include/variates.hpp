@@ -35,6 +35,7 @@
 #endif
 
 #include "variates.h"
+#include "variates/compositions.hpp"
 #include "variates/failure.hpp"
 #include "variates/linalg.hpp"
 #include "variates_checks.hpp"

@@ -24,6 +24,9 @@
  *   value   returns the value its simul form writes, with the same draws
  *   array   writes a vector, a sample or a design into caller arrays
  *   matrix  writes a matrix through CBLAS and LAPACK
+ *   state   saves, restores or makes the stream's state and draws nothing;
+ *           their family, stream, is no distribution and has no row in
+ *           VARIATES_FAMILIES
  */
 #define VARIATES_FUNCTIONS(X)                                                   \
     X(setseedrng, seed, seed)                                                   \
@@ -70,7 +73,12 @@
     X(simul_uniform_direction, uniform_direction, array)                        \
     X(simul_chol_wishart, wishart_factor, matrix)                               \
     X(simul_wishart, wishart, matrix)                                           \
-    X(simul_invwishart, inverse_wishart, matrix)
+    X(simul_invwishart, inverse_wishart, matrix)                                \
+    X(variates_save_state, stream, state)                                       \
+    X(variates_restore_state, stream, state)                                    \
+    X(variates_swap_state, stream, state)                                       \
+    X(variates_seed_state, stream, state)                                       \
+    X(variates_derive_state, stream, state)
 
 /*
  * X(family, python, r): one name per distribution. The family name is the

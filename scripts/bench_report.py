@@ -267,7 +267,7 @@ def function_list():
     one list, include/variates_functions.h."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates_functions.h")
     with open(path) as f:
-        return re.findall(r"X\((\w+), (\w+), (seed|simul|value|array|matrix)\)", f.read())
+        return re.findall(r"X\((\w+), (\w+), (seed|simul|value|array|matrix|state)\)", f.read())
 
 
 def exported_functions():

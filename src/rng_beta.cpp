@@ -10,9 +10,12 @@
 
 namespace {
 
+using variates_internal::SmallShapeLog;
+using variates_internal::wide_log;
+
 // The unit-rate gamma variate of simul_gamma(out, shape, 1.0), with the same
 // draws. Only shapes below 1 can give 0, and for them the logarithm is kept.
-double unit_gamma(double shape, double *log_variate)
+double unit_gamma(double shape, SmallShapeLog *log_variate)
 {
     if (shape > 0.0 && shape < 1.0)
         return variates_internal::gamma_small_shape(shape, log_variate);
@@ -35,17 +38,30 @@ double ratio_of_unbounded_sum(double g1, double g2)
     return g1 / (g2 + g1);
 }
 
+// g1 / (g2 + g1) where both variates underflowed to 0, from their
+// logarithms. Below shapes of about 1e-308 both logarithms overflow to -inf
+// in double and their difference is NaN; the long double quotients, which
+// stay finite down to the smallest subnormal shape, are compared instead.
+double ratio_of_vanished(const SmallShapeLog &log_g1, const SmallShapeLog &log_g2)
+{
+    const double difference = log_g2.value - log_g1.value;
+    if (!std::isnan(difference))
+        return 1.0 / (1.0 + std::exp(difference));
+    const long double wide = wide_log(log_g2) - wide_log(log_g1);
+    return static_cast<double>(1.0L / (1.0L + std::exp(wide)));
+}
+
 // Both gamma variates are always drawn, the first with all its trials before
 // the second, whatever the first gave.
 double draw_beta(double a, double b)
 {
-    double log_g1 = 0.0, log_g2 = 0.0;
+    SmallShapeLog log_g1{0.0, 0.0, 1.0}, log_g2{0.0, 0.0, 1.0};
     const double g1 = unit_gamma(a, &log_g1);
     const double g2 = unit_gamma(b, &log_g2);
     // With tiny shapes both may underflow to 0, where g1 / (g2 + g1) would
     // be 0 / 0; the ratio of the true variates follows from their logarithms.
     if (g1 == 0.0 && g2 == 0.0)
-        return 1.0 / (1.0 + std::exp(log_g2 - log_g1));
+        return ratio_of_vanished(log_g1, log_g2);
     const double sum = g2 + g1;
     if (std::isinf(sum))
         return ratio_of_unbounded_sum(g1, g2);

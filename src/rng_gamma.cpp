@@ -43,7 +43,7 @@ double gamma_large_shape(double shape)
 
 namespace variates_internal {
 
-double gamma_small_shape(double shape, double *log_variate)
+double gamma_small_shape(double shape, SmallShapeLog *log_variate)
 {
     // e to 7 figures, not the double nearest e: the stream depends on it.
     const double e = 2.718282;
@@ -54,15 +54,16 @@ double gamma_small_shape(double shape, double *log_variate)
             const double x = -std::log((b - p) / shape);  // always above 1
             const double log_x = std::log(x);
             if (std::log(draw_uniform()) <= (shape - 1.0) * log_x) {
-                *log_variate = log_x;
+                *log_variate = {log_x, log_x, 1.0};
                 return x;
             }
         } else {
-            const double log_x = (1.0 / shape) * std::log(p);
+            const double log_p = std::log(p);
+            const double log_x = (1.0 / shape) * log_p;
             const double x = std::exp(log_x);
             // An x that underflows to 0 is always accepted: log u <= 0.
             if (std::log(draw_uniform()) <= -x) {
-                *log_variate = log_x;
+                *log_variate = {log_x, log_p, shape};
                 return x;
             }
         }
@@ -80,7 +81,7 @@ void simul_gamma(double *out, double shape, double rate)
     }
     double x;
     if (shape < 1.0) {
-        double log_x;
+        variates_internal::SmallShapeLog log_x;
         x = variates_internal::gamma_small_shape(shape, &log_x);
     } else if (shape > 1.0) {
         x = gamma_large_shape(shape);

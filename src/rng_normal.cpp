@@ -8,6 +8,7 @@
 
 #include <sys/single_threaded.h>
 
+#include "pair_cache.h"
 #include "uniform_source.h"
 
 namespace {
@@ -19,7 +20,8 @@ constexpr double kNoneHeld = std::numeric_limits<double>::quiet_NaN();
 // flag and the value are one word so that taking the variate is a single
 // exchange: callers that draw from several threads at once, against the
 // rule, never receive the same variate. It is empty at load, never emptied
-// by anyone but simul_std_normal, and survives setseedrng.
+// by anyone but simul_std_normal (and the state interface, which saves and
+// restores it), and survives setseedrng.
 std::atomic<double> normalrng_polar_AN{kNoneHeld};
 
 static_assert(std::atomic<double>::is_always_lock_free,
@@ -42,6 +44,16 @@ double take_held_variate()
 }
 
 }  // namespace
+
+double variates_internal::held_normal()
+{
+    return normalrng_polar_AN.load(std::memory_order_relaxed);
+}
+
+void variates_internal::hold_normal(double held)
+{
+    normalrng_polar_AN.store(held, std::memory_order_relaxed);
+}
 
 void simul_std_normal(double *out)
 {

@@ -152,3 +152,63 @@ TEST_F(Beta, TinyShapesNeverGiveNaN)
         ASSERT_LE(x, 1.0) << "draw " << i;
     }
 }
+
+// Below shapes of about 1e-308 the logarithm (1 / shape) * log p of a
+// vanished variate p^(1/shape) overflows to -inf, and for a subnormal shape
+// 1 / shape is itself inf. The variates still compare as log p / shape: with
+// p = 2^-i that is -i log 2 / shape. Each shape takes one GS trial, whose
+// second uniform always accepts the vanished variate.
+struct VanishingDraws {
+    const char *name;
+    double a, b;
+    int power1, power2;  // p1 = 2^-power1, p2 = 2^-power2
+    double expected;
+};
+
+void PrintTo(const VanishingDraws &c, std::ostream *os) { *os << c.name; }
+
+// Shapes below 1 draw no normals: the pair cache plays no part.
+class BetaBelowTheDoubleLogarithms : public testing::TestWithParam<VanishingDraws> {};
+
+TEST_P(BetaBelowTheDoubleLogarithms, ComparesLogPOverTheShape)
+{
+    const VanishingDraws &c = GetParam();
+    RandScript script{1 << (31 - c.power1), kHalf, 1 << (31 - c.power2), kHalf};
+    EXPECT_EQ(betarng(c.a, c.b), c.expected);
+}
+
+constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BetaBelowTheDoubleLogarithms,
+    testing::Values(
+        // -4 log 2 / 1e-308 on both sides: a tie, g1 = g2.
+        VanishingDraws{"EqualDrawsTie", 1e-308, 1e-308, 4, 4, 0.5},
+        VanishingDraws{"LargerFirstVariate", 1e-308, 1e-308, 4, 5, 1.0},
+        VanishingDraws{"LargerSecondVariate", 1e-308, 1e-308, 5, 4, 0.0},
+        // -8 log 2 / 2e-308 = -4 log 2 / 1e-308: a tie again.
+        VanishingDraws{"DoubledShapeSquaredBaseTie", 1e-308, 2e-308, 4, 8, 0.5},
+        // -7 log 2 / 2e-308 is above -4 log 2 / 1e-308, though p2 < p1.
+        VanishingDraws{"DoubledShapeOutweighsSmallerBase", 1e-308, 2e-308, 4, 7, 0.0},
+        VanishingDraws{"SubnormalTie", 1e-310, 1e-310, 1, 1, 0.5},
+        VanishingDraws{"SmallestShapesTie", kSmallest, kSmallest, 1, 1, 0.5},
+        VanishingDraws{"SmallestShapesLargerFirst", kSmallest, kSmallest, 1, 2, 1.0},
+        VanishingDraws{"SmallestAndTwiceSmallestTie", kSmallest, 2 * kSmallest, 1, 2, 0.5},
+        // One logarithm overflows, the other (-log 2 * 1e300) does not: their
+        // double difference is +inf, and the result 0 stands as before.
+        VanishingDraws{"OneLogarithmFinite", 1e-310, 1e-300, 1, 1, 0.0}),
+    CaseName());
+
+TEST_F(Beta, ShapesDownToTheSmallestSubnormalNeverGiveNaN)
+{
+    const double shapes[] = {1e-300, 1e-307, 1e-308, std::numeric_limits<double>::min(),
+                             1e-310, 1e-320, kSmallest};
+    setseedrng(23);
+    for (double a : shapes)
+        for (double b : shapes)
+            for (int i = 0; i < 2000; ++i) {
+                const double x = betarng(a, b);
+                ASSERT_GE(x, 0.0) << a << ", " << b << ", draw " << i;
+                ASSERT_LE(x, 1.0) << a << ", " << b << ", draw " << i;
+            }
+}

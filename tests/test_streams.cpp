@@ -2,7 +2,9 @@
 // a digest of the bits of its results and the number of rand() calls. The
 // expected digests were recorded from the library as released; a change in
 // any result, in the order of draws or in their number changes a digest.
-// Work on speed must leave every one of them as it is.
+// Work on speed must leave every one of them as it is. They were recorded on
+// glibc's libm taking its FMA path; of its plain path, BetaHalves alone
+// meets a result that rounds apart, and holds a digest for it too.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,42 +15,19 @@
 #include <vector>
 
 #include "case_name.h"
+#include "libm_level.h"
 #include "scripted_rand.h"
+#include "stream_digest.h"
 #include "variates.h"
 
 namespace {
-
-// FNV-1a over the bytes of every value added.
-class Digest {
-public:
-    void add(double x) { add_bytes(&x, sizeof x); }
-    void add(int k) { add_bytes(&k, sizeof k); }
-    template <class T> void add(const std::vector<T> &values)
-    {
-        for (const T &v : values)
-            add(v);
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    void add_bytes(const void *data, std::size_t size)
-    {
-        const auto *bytes = static_cast<const unsigned char *>(data);
-        for (std::size_t i = 0; i < size; ++i)
-            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3u;
-    }
-    std::uint64_t hash_ = 0xcbf29ce484222325u;
-};
 
 constexpr int kCalls = 400;
 
 // Adds kCalls results of a generator of one double or one int.
 template <class Draw> std::function<void(Digest &)> repeat(Draw draw)
 {
-    return [draw](Digest &d) {
-        for (int i = 0; i < kCalls; ++i)
-            d.add(draw());
-    };
+    return repeat_calls(kCalls, draw);
 }
 
 std::function<void(Digest &)> truncated(double mean, double sd, double lower, double upper)
@@ -183,6 +162,10 @@ struct StreamCase {
     std::function<void(Digest &)> draw;
     std::uint64_t digest;
     long draws;
+    // The digest where libm takes its plain path, for a stream whose 400
+    // calls already meet a result it rounds apart (test_long_streams.cpp);
+    // 0 where it is the same.
+    std::uint64_t plain_libm_digest = 0;
 };
 
 void PrintTo(const StreamCase &c, std::ostream *os) { *os << c.name; }
@@ -200,7 +183,9 @@ TEST_P(Stream, KeepsEveryResultAndDraw)
     scripted::DrawCount drawn;
     c.draw(digest);
     EXPECT_EQ(drawn(), c.draws);
-    EXPECT_EQ(digest.value(), c.digest) << std::hex << "0x" << digest.value();
+    const bool plain_libm = c.plain_libm_digest != 0 && libm_level() == LibmLevel::plain;
+    EXPECT_EQ(digest.value(), plain_libm ? c.plain_libm_digest : c.digest)
+        << std::hex << "0x" << digest.value();
 }
 
 const double kMixtureMeans[] = {-2.0, 0.0, 3.0};
@@ -263,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"InverseGammaSmall", repeat([] { return invgammarng(0.5, 1.0); }),
                    0xc183802acf76acfdu, 1088},
         StreamCase{"BetaHalves", repeat([] { return betarng(0.5, 0.5); }), 0xc8216f8562acefb5u,
-                   2170},
+                   2170, 0x7ae28741ac546002u},
         StreamCase{"Beta", repeat([] { return betarng(2.0, 3.0); }), 0x5a6176db3802dbbdu, 1890},
         StreamCase{"BetaTinyShapes", repeat([] { return betarng(1e-3, 1e-3); }), 0x35acdea21dcabb0u,
                    1600},

@@ -73,6 +73,22 @@ TEST(ToolWrites, AClosedPipeStopsTheRunAtOnceWhenSigpipeIsIgnored)
     EXPECT_EQ(result.err, "variates: cannot write the output: Broken pipe\n");
 }
 
+// Help and the version sit in stdout's buffer until the tool ends: a write
+// that fails there must not end with status 0.
+TEST(ToolWrites, HelpAndTheVersionThatCannotBeWrittenFail)
+{
+    const struct {
+        const char *redirection, *error;
+    } outputs[] = {{" >/dev/full", "No space left on device"}, {" >&-", "Bad file descriptor"}};
+    for (const char *arguments : {"--version", "--help", "normal --help"})
+        for (const auto &output : outputs) {
+            const Result result = run_in_shell("", arguments, output.redirection);
+            EXPECT_EQ(result.status, 1) << arguments << output.redirection;
+            EXPECT_EQ(result.err, std::string("variates: cannot write the output: ") + output.error + "\n")
+                << arguments << output.redirection;
+        }
+}
+
 // ---- Numbers are read strictly, the same way everywhere ----
 
 TEST(ToolNumbers, WholeNumbersAreDecimalAndMayBeWrittenAsReals)
@@ -105,6 +121,11 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
         {"normal --mean 0x1p3", "--mean must be a decimal number"},
         {"normal --mean 1e400", "--mean must lie within the range of a double"},
         {"normal --mean -1e400", "--mean must lie within the range of a double"},
+        {"normal --sd 1e-400", "--sd must be 0 or at least about 4.9e-324 in size"},
+        {"normal --mean -1e-400", "--mean must be 0 or at least about 4.9e-324 in size"},
+        {"normal --sd 2e-324", "--sd must be 0 or at least about 4.9e-324 in size"},  // below half the least
+        {"normal -n 1e-999", "--count must be 0 or at least about 4.9e-324 in size"},
+        {"discrete --probs 1e-400,1", "--probs must be 0 or at least about 4.9e-324 in size"},
         {"normal --mean nan", "--mean must be finite"},
         {"normal --mean .", "--mean must be a decimal number"},
         {"normal --mean 1e", "--mean must be a decimal number"},
@@ -120,6 +141,21 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
     };
     for (const Case &c : cases)
         expect_refused(c.arguments, c.says);
+}
+
+// A zero written with any exponent is 0; a subnormal is read as it is.
+TEST(ToolNumbers, ZerosAndSubnormalsAreRead)
+{
+    const std::string zero = run_tool("normal --sd 0 --mean 2 -n 3").out;
+    ASSERT_EQ(zero, "2\n2\n2\n");
+    EXPECT_EQ(run_tool("normal --sd 0e-400 --mean 2 -n 3").out, zero);
+    EXPECT_EQ(run_tool("normal --sd 0.000e-999 --mean 2 -n 3").out, zero);
+    // -0 is read as -0.0, which a scale refuses as negative (as NumPy does).
+    expect_refused("normal --sd -0.000e-999", "--sd must be finite and not negative");
+    const Result subnormal = run_tool("uniform --from 0 --to 1e-310");
+    EXPECT_EQ(subnormal.status, 0) << subnormal.err;
+    const double x = std::strtod(subnormal.out.c_str(), nullptr);
+    EXPECT_TRUE(x > 0 && x < 1e-310) << subnormal.out;
 }
 
 TEST(ToolNumbers, EverySubcommandReadsItsCountsAlike)
@@ -321,6 +357,27 @@ TEST(ToolHistogram, HeavyTailsDoNotSqueezeTheBodyIntoOneBin)
         largest = std::max(largest, found[i].count);
     EXPECT_LT(largest, 3000) << result.out;  // about 2000 near the median when binned over [-7, 7]
     EXPECT_EQ(found[20].label.rfind("below ", 0), 0u) << result.out;
+}
+
+// Over [-1.7e308, 1.7e308] x - lower overflows for half the draws: each of
+// the 20 bins still holds its twentieth of a uniform sample, 5000 give or
+// take 350 (five standard deviations), between finite edges.
+TEST(ToolHistogram, ARangeWiderThanTheDoublesIsBinnedAsTheUniformLawSays)
+{
+    for (const char *range : {"", " --range -1.7e308,1.7e308"}) {
+        const Result result =
+            run_tool(std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
+        ASSERT_EQ(result.status, 0) << range << ": " << result.err;
+        const std::vector<Bar> found = bars(result.out);
+        ASSERT_EQ(found.size(), 20u) << range << ":\n" << result.out;
+        for (const Bar &bar : found) {
+            double from = NAN, to = NAN;
+            EXPECT_EQ(std::sscanf(bar.label.c_str(), "[%lf, %lf", &from, &to), 2) << bar.label;
+            EXPECT_TRUE(std::isfinite(from) && std::isfinite(to) && from < to) << range << ": " << bar.label;
+            EXPECT_NEAR(bar.count, 5000, 350) << range << ": " << bar.label;
+        }
+        EXPECT_EQ(total(found), 100000) << range;
+    }
 }
 
 TEST(ToolHistogram, RefusesOptionsThatDoNotApply)

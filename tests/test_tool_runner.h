@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 struct Result {
     int status;  // the exit status, or -1 when the tool ended by a signal
@@ -40,5 +43,68 @@ inline Result run_tool(const std::string &arguments)
     std::remove(err.c_str());
     return result;
 }
+
+// A run of the tool that the test signals while it runs: a child process
+// in a process group of its own, as a shell starts a job, with its standard
+// output and error in files. A run the test does not finish (an assertion
+// failed first) is killed when it goes out of scope.
+class RunningTool {
+public:
+    // `arguments` go to the tool as they are, without a shell.
+    explicit RunningTool(const std::vector<std::string> &arguments)
+    {
+        static int runs = 0;
+        const std::string base =
+            testing::TempDir() + "variates_running." + std::to_string(getpid()) + "." + std::to_string(++runs);
+        out_ = base + ".out";
+        err_ = base + ".err";
+        std::vector<char *> argv{const_cast<char *>(VARIATES_TOOL)};
+        for (const std::string &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            const int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+                _exit(127);
+            execv(VARIATES_TOOL, argv.data());
+            _exit(127);
+        }
+        if (pid_ > 0)
+            setpgid(pid_, pid_);  // in both processes, whichever runs first
+    }
+
+    ~RunningTool()
+    {
+        if (pid_ > 0) {
+            kill(-pid_, SIGKILL);
+            finish();
+        }
+    }
+
+    RunningTool(const RunningTool &) = delete;
+    RunningTool &operator=(const RunningTool &) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string &out_path() const { return out_; }
+
+    // Waits for the tool's end and takes its output.
+    Result finish()
+    {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out_), slurp(err_)};
+        std::remove(out_.c_str());
+        std::remove(err_.c_str());
+        return result;
+    }
+
+private:
+    pid_t pid_;
+    std::string out_, err_;
+};
 
 #endif

@@ -73,6 +73,7 @@ const char *rule_name(variates::rules::rule r)
     case rule::rate: return "rate";
     case rule::non_negative: return "non_negative";
     case rule::probability: return "probability";
+    case rule::success_probability: return "success_probability";
     case rule::whole_int: return "whole_int";
     case rule::count: return "count";
     case rule::positive_count: return "positive_count";
@@ -88,8 +89,19 @@ const char *relation_name(variates::rules::relation r)
     using variates::rules::relation;
     switch (r) {
     case relation::ordered: return "ordered";
+    case relation::increasing: return "increasing";
     case relation::truncation: return "truncation";
     case relation::within: return "within";
+    }
+    return "";
+}
+
+const char *conversion_name(families::conversion c)
+{
+    switch (c) {
+    case families::conversion::none: return "none";
+    case families::conversion::reciprocal: return "reciprocal";
+    case families::conversion::mean_to_probability: return "mean_to_probability";
     }
     return "";
 }
@@ -110,7 +122,7 @@ void print_parameter(const families::parameter &p, bool last)
     std::printf("         \"tool\": %s,\n         \"python\": %s,\n         \"r\": %s,\n", spelling(p.tool).c_str(),
                 spelling(p.python).c_str(), spelling(p.r).c_str());
     std::printf("         \"help\": %s, \"stands_for\": %d, \"convert\": \"%s\"}%s\n", quoted(p.help).c_str(),
-                p.stands_for, p.convert == families::conversion::reciprocal ? "reciprocal" : "none", last ? "" : ",");
+                p.stands_for, conversion_name(p.convert), last ? "" : ",");
 }
 
 void print_family(const families::family &f, bool last)
@@ -123,10 +135,11 @@ void print_family(const families::family &f, bool last)
                 f.type == families::result_type::integer ? "integer" : "real", f.scalar() ? "true" : "false",
                 f.counts_from_one ? "true" : "false", f.symmetric_result ? "true" : "false",
                 f.may_fail ? "true" : "false", f.factor_output ? "true" : "false");
-    std::printf("     \"relations\": [");
+    std::printf("     \"count_name\": %s, \"relations\": [", quoted(f.r_count).c_str());
     for (std::size_t i = 0; i < f.relations.size(); ++i)
-        std::printf("%s{\"relation\": \"%s\", \"first\": %d, \"second\": %d}", i ? ", " : "",
-                    relation_name(f.relations[i].relation), f.relations[i].first, f.relations[i].second);
+        std::printf("%s{\"relation\": \"%s\", \"first\": %d, \"second\": %d, \"plus\": %d}", i ? ", " : "",
+                    relation_name(f.relations[i].relation), f.relations[i].first, f.relations[i].second,
+                    f.relations[i].plus);
     std::printf("],\n     \"parameters\": [\n");
     for (std::size_t i = 0; i < f.parameters.size(); ++i)
         print_parameter(f.parameters[i], i + 1 == f.parameters.size());

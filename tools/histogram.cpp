@@ -1,15 +1,20 @@
 #include "histogram.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "signals.h"
 
 namespace {
 
@@ -18,10 +23,13 @@ constexpr int kMaxIntegerBins = 50;
 constexpr int kBarWidth = 50;
 // The quartiles come from every k-th draw, k chosen to keep at most this many.
 constexpr long long kQuartileSample = 1 << 16;
+// How long the wait for the scan goes without looking for a stop.
+constexpr int kStopLookMilliseconds = 100;
 
 struct Spread {
     double min = INFINITY, max = -INFINITY, q1 = 0, q3 = 0;
     char error[256] = "";  // a failed draw's message
+    int stopped_by = 0;    // the signal that stopped the scan, or 0
 };
 
 Spread scan(const std::function<double()> &draw, long long count)
@@ -30,6 +38,9 @@ Spread scan(const std::function<double()> &draw, long long count)
     const long long step = std::max(1LL, (count + kQuartileSample - 1) / kQuartileSample);
     std::vector<double> kept;
     for (long long i = 0; i < count; ++i) {
+        spread.stopped_by = stop_signal();
+        if (spread.stopped_by != 0)
+            return spread;
         const double x = draw();
         spread.min = std::min(spread.min, x);
         spread.max = std::max(spread.max, x);
@@ -44,9 +55,27 @@ Spread scan(const std::function<double()> &draw, long long count)
     return spread;
 }
 
+// Waits for the child's spread. False when it does not come, or when the
+// run is stopped first: the child, which would scan on (a signal sent to
+// this process alone does not reach it), is then ended.
+bool receive(int from, pid_t child, Spread &spread)
+{
+    pollfd ready = {from, POLLIN, 0};
+    while (stop_signal() == 0) {
+        const int events = poll(&ready, 1, kStopLookMilliseconds);
+        if (events > 0)
+            return read(from, &spread, sizeof spread) == sizeof spread;
+        if (events < 0 && errno != EINTR)
+            break;
+    }
+    kill(child, SIGKILL);
+    return false;
+}
+
 // The generators' state (rand() and the normal pair cache) cannot be saved
 // and restored from outside the library, so a forked copy of the process
 // draws the stream once to find its spread, and this process draws it again.
+// A stop during the scan returns at once, with no spread.
 Spread scan_in_child(Output &out, const std::function<double()> &draw, long long count)
 {
     int pipe_ends[2];
@@ -69,14 +98,19 @@ Spread scan_in_child(Output &out, const std::function<double()> &draw, long long
     }
     close(pipe_ends[1]);
     Spread spread;
-    const bool received = read(pipe_ends[0], &spread, sizeof spread) == sizeof spread;
+    const bool received = receive(pipe_ends[0], child, spread);
     close(pipe_ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (stop_signal() != 0)
+        return Spread{};
     if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the scan for the histogram's range failed");
     if (spread.error[0] != '\0')
         throw std::runtime_error(spread.error);
+    // A signal sent to the child alone stops the run all the same.
+    if (spread.stopped_by != 0)
+        request_stop(spread.stopped_by);
     return spread;
 }
 
@@ -93,7 +127,35 @@ struct Bins {
         else if (x > upper)
             ++above;
         else
-            ++counts[std::min(counts.size() - 1, std::size_t(width > 0 ? (x - lower) / width : 0.0))];
+            ++counts[bin_of(x)];
+    }
+
+    // Clamped before the conversion: the last bin takes upper and whatever
+    // rounding puts past it.
+    std::size_t bin_of(double x) const
+    {
+        const std::size_t last = counts.size() - 1;
+        if (last == 0 || !(width > 0))
+            return 0;
+        const double n = double(counts.size());
+        const double from_lower = x - lower;
+        // Over a range wider than DBL_MAX, x - lower can overflow; x / n -
+        // lower / n, as in the width, cannot.
+        const double position =
+            std::isfinite(from_lower) ? from_lower / width : (x / n - lower / n) / width * n;
+        return position < double(last) ? std::size_t(position) : last;
+    }
+
+    // lower + i * width overflows on its way for a range wider than DBL_MAX;
+    // the halves of its terms do not, and halving them is exact there.
+    double edge(std::size_t i) const
+    {
+        if (i == 0)
+            return lower;
+        if (i == counts.size())
+            return upper;
+        const double at = lower + double(i) * width;
+        return std::isfinite(at) ? at : 2.0 * (lower * 0.5 + double(i) * (width * 0.5));
     }
 
     std::string label(std::size_t i) const
@@ -102,8 +164,8 @@ struct Bins {
         if (per_value)
             std::snprintf(text, sizeof text, "%.17g", lower + double(i));
         else
-            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)",
-                          lower + double(i) * width, lower + double(i + 1) * width);
+            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)", edge(i),
+                          edge(i + 1));
         return text;
     }
 };
@@ -143,10 +205,14 @@ void print_histogram(Output &out, const std::function<double()> &draw, long long
 {
     if (count == 0)
         return out.flush();
+    const Spread spread = options.range_given ? Spread{} : scan_in_child(out, draw, count);
     Bins bins = options.range_given ? bins_over(options.lower, options.upper, integer, options.bins)
-                                    : bins_for(scan_in_child(out, draw, count), integer, options.bins);
-    for (long long i = 0; i < count; ++i)
+                                    : bins_for(spread, integer, options.bins);
+    for (long long i = 0; i < count && stop_signal() == 0; ++i)
         bins.add(draw());
+    // A run stopped by a signal prints nothing of its histogram.
+    if (stop_signal() != 0)
+        return;
     const long long tallest =
         std::max({*std::max_element(bins.counts.begin(), bins.counts.end()), bins.below, bins.above});
     for (std::size_t i = 0; i < bins.counts.size(); ++i)

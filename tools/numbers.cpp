@@ -70,8 +70,14 @@ double read_real(const std::string &text, const std::string &name)
     require(is_decimal(text), name, "must be a decimal number such as 2.5, -1e-3 or inf, not '" + text + "'");
     // Past the checks above, only inf, infinity and nan end in a letter.
     const bool named = std::isalpha(static_cast<unsigned char>(text.back()));
+    errno = 0;
     const double x = std::strtod(text.c_str(), nullptr);
+    const bool out_of_range = errno == ERANGE;
     require(named || std::isfinite(x), name, "must lie within the range of a double (about 1.8e308), not " + text);
+    // ERANGE with 0: the text is not zero, but its value lies below half the
+    // least subnormal, and 1e-400 must not pass for 0. Subnormals are kept.
+    require(!(out_of_range && x == 0.0), name,
+            "must be 0 or at least about 4.9e-324 in size, the least double above 0, not " + text);
     return x;
 }
 

@@ -9,8 +9,9 @@
 
 // A decimal number: an optional sign, digits with an optional decimal point,
 // an optional exponent (2.5, -1e-3, .5, 1E6), or inf, infinity or nan in any
-// case. Refused: empty text, spaces, hexadecimal, trailing characters and
-// finite numbers beyond the range of a double.
+// case. Refused: empty text, spaces, hexadecimal, trailing characters,
+// finite numbers beyond the range of a double, and numbers other than 0
+// too small for a double, which would read as 0 (1e-400).
 double read_real(const std::string &text, const std::string &name);
 
 // A whole number: digits read exactly (010 is ten), or a decimal number

@@ -4,7 +4,8 @@
 //
 // Exit status: 0 on success; 2 for a command line or parameter refused
 // before anything is drawn; 1 when the output cannot be written or the
-// library cannot answer a draw.
+// library cannot answer a draw; 128 + the signal's number when SIGINT,
+// SIGTERM or SIGHUP stops the run at a whole draw.
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "histogram.h"
 #include "output.h"
 #include "reports.h"
+#include "signals.h"
 #include "variates.h"
 #include "variates_checks.hpp"
 
@@ -116,6 +118,7 @@ void check_draw(const std::vector<double> &values, long long drawn, const Sample
 }
 
 // Draws one item at a time, so that a run of any length holds one item only.
+// A stop asked for by a signal is looked for before each draw.
 void execute(const Run &run, const Sampler &sampler)
 {
     setseedrng(run.seed);
@@ -133,7 +136,7 @@ void execute(const Run &run, const Sampler &sampler)
     }
     Writer writer(out, run.format, sampler.shape, sampler.rows, sampler.columns);
     writer.begin();
-    for (long long i = 0; i < run.count; ++i) {
+    for (long long i = 0; i < run.count && stop_signal() == 0; ++i) {
         draw();
         writer.draw(item.data());
     }
@@ -144,6 +147,18 @@ int fail(const std::string &what, int status)
 {
     std::fprintf(stderr, "variates: %s\n", what.c_str());
     return status;
+}
+
+// Help and the version go through std::cout into C's stdout, whose buffer
+// is written only here: a write that fails there fails the run as any other.
+int finish_printed_text()
+{
+    try {
+        Output(stdout).flush();
+    } catch (const output_error &e) {
+        return fail(e.what(), 1);
+    }
+    return 0;
 }
 
 // An option of a distribution given before it, as in `variates --mean 3
@@ -170,7 +185,9 @@ int main(int argc, char **argv)
                  "Without --seed the stream starts from seed 1, rand()'s initial state.\n"
                  "`variates <distribution> --help` describes its parameters."};
     app.footer("Exit status: 0 on success, 2 for a refused command line (nothing is drawn), "
-               "1 when the output cannot be written or a draw fails.\n");
+               "1 when the output cannot be written or a draw fails, 128 + the signal's number "
+               "(130 for Ctrl-C) when SIGINT, SIGTERM or SIGHUP stops the run: the output then ends "
+               "at a whole draw, a JSON array closed, and a histogram is not printed.\n");
     app.set_version_flag("--version", "variates " VARIATES_VERSION_STRING, "print the version and exit");
     app.failure_message([](const CLI::App *, const CLI::Error &e) {
         return std::string("variates: ") + e.what() + "\n";
@@ -198,7 +215,9 @@ int main(int argc, char **argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &e) {
-        return app.exit(e) == 0 ? 0 : 2;  // help and the version are no failure
+        if (app.exit(e) != 0)
+            return 2;
+        return finish_printed_text();  // help and the version are no failure
     }
     const Distribution *chosen = nullptr;
     for (const Distribution &d : distributions)
@@ -215,6 +234,7 @@ int main(int argc, char **argv)
     } catch (const variates::parameter_error &e) {
         return fail(e.what(), 2);
     }
+    stop_on_signals();
     try {
         execute(run, sampler);
     } catch (const output_error &e) {
@@ -223,5 +243,5 @@ int main(int argc, char **argv)
     } catch (const std::exception &e) {
         return fail(e.what(), 1);
     }
-    return 0;
+    return stop_signal() != 0 ? 128 + stop_signal() : 0;
 }

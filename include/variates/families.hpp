@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "../variates.h"
+#include "compositions.hpp"
 #include "discrete_batch.hpp"
 #include "linalg.hpp"
 #include "matrix_rules.hpp"
@@ -56,8 +57,10 @@ enum class kind : unsigned char {
     flag,      // present or not (the tool's inverse-wishart --factor)
 };
 
-// How an alternative parameter gives the one it stands for.
-enum class conversion : unsigned char { none, reciprocal };
+// How an alternative parameter gives the one it stands for: 1 / value, or
+// (a negative binomial's mean mu for its probability) size / (size + mu),
+// size being the family's first parameter.
+enum class conversion : unsigned char { none, reciprocal, mean_to_probability };
 
 // A parameter as one front-end offers it. name nullptr: not offered there.
 // shown: the default as that front-end writes it in a signature, nullptr for
@@ -82,9 +85,12 @@ struct parameter {
     conversion convert = conversion::none;
 };
 
+// A relation between two parameters; with plus >= 0 the first side is the
+// sum of parameters first and plus (a sample within ngood + nbad).
 struct relation_row {
     rules::relation relation;
     int first, second;  // parameter indices
+    int plus = -1;
 };
 
 enum class result_type : unsigned char { real, integer };
@@ -139,6 +145,7 @@ struct family {
     bool symmetric_result = false;    // a matrix given as its lower triangle (Python and R mirror it)
     bool may_fail = false;            // can print the library's error line for valid parameters
     bool factor_output = false;       // a draw can also give the matrix's lower factor
+    const char *r_count = "n";        // R's argument for the number of draws (rhyper's nn)
     bool scalar() const { return draw != nullptr; }
 };
 
@@ -183,8 +190,14 @@ inline void resolve(const family &f, element e, double *resolved)
     }
     for (std::size_t i = 0; i < n; ++i) {
         const parameter &p = f.parameters[i];
-        if (p.stands_for >= 0 && e.given[i])
-            resolved[p.stands_for] = p.convert == conversion::reciprocal ? 1.0 / e.values[i] : e.values[i];
+        if (p.stands_for < 0 || !e.given[i])
+            continue;
+        const double x = e.values[i];
+        switch (p.convert) {
+        case conversion::none: resolved[p.stands_for] = x; break;
+        case conversion::reciprocal: resolved[p.stands_for] = 1.0 / x; break;
+        case conversion::mean_to_probability: resolved[p.stands_for] = resolved[0] / (resolved[0] + x); break;
+        }
     }
 }
 
@@ -204,7 +217,14 @@ inline void check(const family &f, element e, front_end where, double *resolved)
     for (const relation_row &r : f.relations) {
         const parameter &a = f.parameters[static_cast<std::size_t>(r.first)];
         const parameter &b = f.parameters[static_cast<std::size_t>(r.second)];
-        rules::check(r.relation, resolved[r.first], resolved[r.second], spelled(a, where), spelled(b, where));
+        if (r.plus < 0) {
+            rules::check(r.relation, resolved[r.first], resolved[r.second], spelled(a, where), spelled(b, where));
+            continue;
+        }
+        const parameter &c = f.parameters[static_cast<std::size_t>(r.plus)];
+        const std::string sum = std::string(spelled(a, where)) + " + " + spelled(c, where);
+        rules::check(r.relation, resolved[r.first] + resolved[r.plus], resolved[r.second], sum.c_str(),
+                     spelled(b, where));
     }
 }
 
@@ -255,6 +275,27 @@ inline double binomial(const double *v) { return binomialrng(static_cast<int>(v[
 inline double poisson(const double *v) { return poissonrng(v[0]); }
 
 inline double chi_squared_cost(const double *v) { return v[0]; }
+
+inline double std_uniform(const double *) { return variates::std_uniform(); }
+inline double lognormal(const double *v) { return variates::lognormal(v[0], v[1]); }
+inline double student_t(const double *v) { return variates::student_t(v[0]); }
+inline double snedecor_f(const double *v) { return variates::snedecor_f(v[0], v[1]); }
+inline double weibull(const double *v) { return variates::weibull(v[0], v[1]); }
+inline double laplace(const double *v) { return variates::laplace(v[0], v[1]); }
+inline double logistic(const double *v) { return variates::logistic(v[0], v[1]); }
+inline double pareto(const double *v) { return variates::pareto(v[0]); }
+inline double rayleigh(const double *v) { return variates::rayleigh(v[0]); }
+inline double gumbel(const double *v) { return variates::gumbel(v[0], v[1]); }
+inline double triangular(const double *v) { return variates::triangular(v[0], v[1], v[2]); }
+inline double geometric(const double *v) { return variates::geometric(v[0]); }
+inline double geometric_failures(const double *v) { return variates::geometric_failures(v[0]); }
+inline double std_gamma(const double *v) { return variates::std_gamma(v[0]); }
+inline double std_exponential(const double *) { return variates::std_exponential(); }
+inline double negative_binomial(const double *v) { return variates::negative_binomial(v[0], v[1]); }
+inline double hypergeometric(const double *v) { return variates::hypergeometric(v[0], v[1], v[2]); }
+
+// The uniforms the hypergeometric's one-at-a-time drawing takes.
+inline double hypergeometric_cost(const double *v) { return std::fmin(v[2], v[0] + v[1] - v[2]); }
 
 }  // namespace draws
 
@@ -566,6 +607,34 @@ inline block wishart_factor(std::span<const input> in) { return wishart_family(i
 inline block wishart(std::span<const input> in) { return wishart_family(in, wishart_kind::matrix); }
 inline block inverse_wishart(std::span<const input> in) { return wishart_family(in, wishart_kind::inverse); }
 
+// multinomial: trials, probs.
+inline block multinomial(std::span<const input> in)
+{
+    const int n = whole_of(in[0], rule::count);
+    const std::vector<double> probs = probabilities_of(in[1]);
+    block b;
+    b.shape = {probs.size()};
+    b.normals = static_cast<double>(probs.size());
+    b.draw_integers = [n, probs](int *counts) {
+        variates::multinomial(n, probs.data(), static_cast<int>(probs.size()), counts);
+    };
+    return b;
+}
+
+// dirichlet: alpha, K >= 1 positive concentrations.
+inline block dirichlet(std::span<const input> in)
+{
+    const input &alpha = in[0];
+    rules::require(alpha.count >= 1, alpha.name, "needs at least one concentration");
+    const int K = rules::int_size(alpha.count, alpha.name);
+    rules::check_each(rule::positive, alpha.values, alpha.count, alpha.name, "must hold finite entries above 0");
+    block b;
+    b.shape = {alpha.count};
+    b.normals = 2.0 * K;
+    b.draw_reals = [a = values_of(alpha), K](double *x) { variates::dirichlet(a.data(), K, x); };
+    return b;
+}
+
 }  // namespace blocks
 
 // ---- The parameters of each family ----
@@ -743,6 +812,83 @@ inline constexpr parameter inverse_wishart[] = {
     wishart[5],
 };
 
+inline constexpr parameter std_gamma[] = {
+    {.name = "shape", .rule = rule::non_negative, .python = {"shape"}, .help = "shape, >= 0 (0 gives 0)"},
+};
+inline constexpr parameter lognormal[] = {
+    {.name = "meanlog", .fallback = 0.0, .tool = {"--meanlog", "0"}, .python = {"mean", "0.0"},
+     .r = {"meanlog", "0"}, .help = "mean of the logarithm"},
+    {.name = "sdlog", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--sdlog", "1"},
+     .python = {"sigma", "1.0"}, .r = {"sdlog", "1"}, .help = "standard deviation of the logarithm, >= 0"},
+};
+inline constexpr parameter student_t[] = {
+    {.name = "df", .rule = rule::positive, .fallback = 1.0, .tool = {"--df", "1"}, .python = {"df"}, .r = {"df"},
+     .help = "degrees of freedom, > 0 (need not be whole)"},
+};
+inline constexpr parameter snedecor_f[] = {
+    {.name = "dfnum", .rule = rule::positive, .fallback = 1.0, .tool = {"--dfnum", "1"}, .python = {"dfnum"},
+     .r = {"df1"}, .help = "degrees of freedom of the numerator, > 0"},
+    {.name = "dfden", .rule = rule::positive, .fallback = 1.0, .tool = {"--dfden", "1"}, .python = {"dfden"},
+     .r = {"df2"}, .help = "degrees of freedom of the denominator, > 0"},
+};
+inline constexpr parameter weibull[] = {
+    {.name = "shape", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"a"},
+     .r = {"shape"}, .help = "shape, >= 0 (0 gives 0)"},
+    {.name = "scale", .rule = rule::positive, .fallback = 1.0, .tool = {"--scale", "1"}, .r = {"scale", "1"},
+     .help = "scale, > 0"},
+};
+inline constexpr parameter location_scale[] = {
+    {.name = "location", .fallback = 0.0, .tool = {"--location", "0"}, .python = {"loc", "0.0"},
+     .r = {"location", "0"}, .help = "location"},
+    {.name = "scale", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"}, .r = {"scale", "1"}, .help = "scale, >= 0"},
+};
+inline constexpr parameter pareto[] = {
+    {.name = "shape", .rule = rule::positive, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"a"},
+     .help = "shape, > 0"},
+};
+inline constexpr parameter rayleigh[] = {
+    {.name = "scale", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"}, .help = "scale (the mode), >= 0"},
+};
+inline constexpr parameter triangular[] = {
+    {.name = "left", .fallback = 0.0, .tool = {"--left", "0"}, .python = {"left"}, .help = "lower end"},
+    {.name = "mode", .fallback = 0.5, .tool = {"--mode", "0.5"}, .python = {"mode"}, .help = "mode, in [left, right]"},
+    {.name = "right", .fallback = 1.0, .tool = {"--right", "1"}, .python = {"right"},
+     .help = "upper end, above left"},
+};
+inline constexpr parameter geometric[] = {
+    {.name = "prob", .rule = rule::success_probability, .fallback = 0.5, .tool = {"--prob", "0.5"},
+     .python = {"p"}, .r = {"prob"}, .help = "success probability, in (0, 1]"},
+};
+inline constexpr parameter negative_binomial[] = {
+    {.name = "size", .rule = rule::positive, .fallback = 1.0, .tool = {"--size", "1"}, .python = {"n"},
+     .r = {"size"}, .help = "successes to wait for, > 0 (need not be whole)"},
+    {.name = "prob", .rule = rule::success_probability, .fallback = 0.5, .tool = {"--prob", "0.5"},
+     .python = {"p"}, .r = {"prob", nullptr, true}, .help = "success probability, in (0, 1]"},
+    {.name = "mu", .rule = rule::non_negative, .tool = {"--mu", nullptr, true}, .r = {"mu", nullptr, true},
+     .help = "the mean, >= 0, in place of the probability (prob = size / (size + mu))", .stands_for = 1,
+     .convert = conversion::mean_to_probability},
+};
+inline constexpr parameter multinomial[] = {
+    {.name = "trials", .kind = single, .rule = rule::count, .tool = {"--trials"}, .python = {"n"}, .r = {"size"},
+     .help = "number of trials, >= 0"},
+    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"pvals"}, .r = {"prob"},
+     .help = "the K category probabilities, adding up to 1"},
+};
+inline constexpr parameter dirichlet[] = {
+    {.name = "alpha", .kind = reals, .tool = {"--alpha"}, .python = {"alpha"},
+     .help = "the K concentrations, each > 0"},
+};
+inline constexpr parameter hypergeometric[] = {
+    {.name = "good", .rule = rule::count, .fallback = 1.0, .tool = {"--good", "1"}, .python = {"ngood"},
+     .r = {"m"}, .help = "good items, >= 0"},
+    {.name = "bad", .rule = rule::count, .fallback = 1.0, .tool = {"--bad", "1"}, .python = {"nbad"}, .r = {"n"},
+     .help = "bad items, >= 0"},
+    {.name = "sample", .rule = rule::count, .fallback = 1.0, .tool = {"--sample", "1"}, .python = {"nsample"},
+     .r = {"k"}, .help = "items drawn, at most good + bad"},
+};
+
 }  // namespace parameters
 
 namespace relations {
@@ -750,6 +896,9 @@ namespace relations {
 inline constexpr relation_row interval[] = {{relation::ordered, 0, 1}};
 inline constexpr relation_row truncation[] = {{relation::truncation, 2, 3}};
 inline constexpr relation_row generalised_beta[] = {{relation::ordered, 2, 3}};
+inline constexpr relation_row triangular[] = {
+    {relation::ordered, 0, 1}, {relation::ordered, 1, 2}, {relation::increasing, 0, 2}};
+inline constexpr relation_row hypergeometric[] = {{relation::within, 0, 2, 1}};
 
 }  // namespace relations
 
@@ -854,6 +1003,74 @@ inline constexpr family kFamilies[] = {
      .summary = "inverse Wishart matrix (lower triangle) with {df} and {scale}, one row per line", .c_functions = "simul_invwishart",
      .type = result_type::real, .parameters = parameters::inverse_wishart, .prepare = blocks::inverse_wishart,
      .symmetric_result = true, .may_fail = true, .factor_output = true},
+
+    // Compositions of the generators above (variates/compositions.hpp).
+    {.name = "std_uniform", .python = "random", .summary = "the uniform source itself, in (0, 1)",
+     .c_functions = "uniformrng", .type = result_type::real, .draw = draws::std_uniform},
+    {.name = "std_gamma", .python = "standard_gamma", .summary = "gamma with {shape} and rate 1",
+     .c_functions = "gammarng", .type = result_type::real, .parameters = parameters::std_gamma,
+     .draw = draws::std_gamma},
+    {.name = "std_exponential", .python = "standard_exponential", .summary = "exponential with rate 1",
+     .c_functions = "exponentialrng", .type = result_type::real, .draw = draws::std_exponential},
+    {.name = "lognormal", .tool = "lognormal", .python = "lognormal", .r = "vrlnorm",
+     .summary = "exp of a normal with mean {meanlog} and standard deviation {sdlog}", .c_functions = "simul_normal",
+     .type = result_type::real, .parameters = parameters::lognormal, .draw = draws::lognormal},
+    {.name = "student_t", .tool = "student-t", .python = "standard_t", .r = "vrt",
+     .summary = "Student's t with {df} degrees of freedom: a normal over the root of a chi-squared per degree",
+     .c_functions = "normalrng gammarng", .type = result_type::real, .parameters = parameters::student_t,
+     .draw = draws::student_t},
+    {.name = "snedecor_f", .tool = "f", .python = "f", .r = "vrf",
+     .summary = "F with {dfnum} and {dfden} degrees of freedom: a ratio of chi-squared variates per degree",
+     .c_functions = "gammarng", .type = result_type::real, .parameters = parameters::snedecor_f,
+     .draw = draws::snedecor_f},
+    {.name = "weibull", .tool = "weibull", .python = "weibull", .r = "vrweibull",
+     .summary = "Weibull with {shape} and {scale}, by inversion", .c_functions = "uniformrng",
+     .type = result_type::real, .parameters = parameters::weibull, .draw = draws::weibull},
+    {.name = "laplace", .tool = "laplace", .python = "laplace",
+     .summary = "Laplace (double exponential) with {location} and {scale}, by inversion", .c_functions = "uniformrng",
+     .type = result_type::real, .parameters = parameters::location_scale, .draw = draws::laplace},
+    {.name = "logistic", .tool = "logistic", .python = "logistic", .r = "vrlogis",
+     .summary = "logistic with {location} and {scale}, by inversion", .c_functions = "uniformrng",
+     .type = result_type::real, .parameters = parameters::location_scale, .draw = draws::logistic},
+    {.name = "pareto", .tool = "pareto", .python = "pareto",
+     .summary = "Pareto II (Lomax) with {shape}, by inversion: u^(-1/shape) - 1", .c_functions = "uniformrng",
+     .type = result_type::real, .parameters = parameters::pareto, .draw = draws::pareto},
+    {.name = "rayleigh", .tool = "rayleigh", .python = "rayleigh", .summary = "Rayleigh with {scale}, by inversion",
+     .c_functions = "uniformrng", .type = result_type::real, .parameters = parameters::rayleigh,
+     .draw = draws::rayleigh},
+    {.name = "gumbel", .tool = "gumbel", .python = "gumbel",
+     .summary = "Gumbel (largest extreme value) with {location} and {scale}, by inversion",
+     .c_functions = "uniformrng", .type = result_type::real, .parameters = parameters::location_scale,
+     .draw = draws::gumbel},
+    {.name = "triangular", .tool = "triangular", .python = "triangular",
+     .summary = "triangular on [{left}, {right}] with its mode at {mode}, by inversion", .c_functions = "uniformrng",
+     .type = result_type::real, .parameters = parameters::triangular, .relations = relations::triangular,
+     .draw = draws::triangular},
+    {.name = "geometric", .tool = "geometric", .python = "geometric",
+     .summary = "trials up to the first success, of probability {prob} each (1, 2, ...), by inversion",
+     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::geometric,
+     .draw = draws::geometric},
+    {.name = "geometric_failures", .r = "vrgeom",
+     .summary = "failures before the first success, of probability {prob} each (0, 1, ...), by inversion",
+     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::geometric,
+     .draw = draws::geometric_failures},
+    {.name = "negative_binomial", .tool = "negative-binomial", .python = "negative_binomial", .r = "vrnbinom",
+     .summary = "failures before the {size}-th success of probability {prob}: a Poisson count of gamma mean",
+     .c_functions = "gammarng poissonrng", .type = result_type::integer,
+     .parameters = parameters::negative_binomial, .draw = draws::negative_binomial},
+    {.name = "hypergeometric", .tool = "hypergeometric", .python = "hypergeometric", .r = "vrhyper",
+     .summary = "good items among {sample} drawn without replacement from {good} good and {bad} bad",
+     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::hypergeometric,
+     .relations = relations::hypergeometric, .draw = draws::hypergeometric, .cost = draws::hypergeometric_cost,
+     .cost_parameter = 2, .r_count = "nn"},
+    {.name = "multinomial", .tool = "multinomial", .python = "multinomial", .r = "vrmultinom",
+     .summary = "counts of {trials} trials over K categories of probabilities {probs}, by conditional binomials",
+     .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
+     .prepare = blocks::multinomial},
+    {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
+     .summary = "a point of the simplex with concentrations {alpha}, from gamma or beta variates",
+     .c_functions = "gammarng betarng", .type = result_type::real, .parameters = parameters::dirichlet,
+     .prepare = blocks::dirichlet},
 };
 
 // The summary with each {name} spelled as the front-end spells parameter name.

@@ -57,6 +57,7 @@ enum class rule : unsigned char {
     rate,          // above 0, +inf allowed (the rate of a scale 0)
     non_negative,  // finite and not negative; -0.0 counts as negative
     probability,   // in [0, 1]
+    success_probability,  // in (0, 1]: a success must be possible
     whole_int,     // a whole number that fits a C int
     count,         // a whole number in 0..INT_MAX
     positive_count,// a whole number in 1..INT_MAX
@@ -87,6 +88,7 @@ inline bool holds(rule r, double x)
     case rule::rate: return x > 0;
     case rule::non_negative: return std::isfinite(x) && not_negative(x);
     case rule::probability: return x >= 0 && x <= 1;
+    case rule::success_probability: return x > 0 && x <= 1;
     case rule::whole_int: return is_whole(x) && x >= INT_MIN && x <= INT_MAX;
     case rule::count: return is_whole(x) && x >= 0 && x <= INT_MAX;
     case rule::positive_count: return is_whole(x) && x >= 1 && x <= INT_MAX;
@@ -110,6 +112,7 @@ inline const char *text(rule r, double x)
     case rule::rate: return "must be greater than 0";
     case rule::non_negative: return "must be finite and not negative";
     case rule::probability: return "must lie in [0, 1]";
+    case rule::success_probability: return "must lie in (0, 1]";
     case rule::poisson_mean:
         return std::isfinite(x) && not_negative(x) ? "must not exceed 2^30, so that counts fit a C int"
                                                    : "must be finite and not negative";
@@ -144,6 +147,7 @@ inline void check(rule r, double x, const char *parameter)
 
 enum class relation : unsigned char {
     ordered,      // second >= first (the ends of an interval)
+    increasing,   // second > first
     truncation,   // ordered, and not one infinite point
     within,       // second <= first (a sample within its population)
 };
@@ -152,6 +156,7 @@ inline bool holds(relation r, double first, double second)
 {
     switch (r) {
     case relation::ordered: return second >= first;
+    case relation::increasing: return second > first;
     case relation::truncation: return second >= first && !(std::isinf(first) && first == second);
     case relation::within: return second <= first;
     }
@@ -164,6 +169,7 @@ inline bool holds(relation r, double first, double second)
 {
     switch (r) {
     case relation::ordered: refuse(second_name, std::string("must not be below ") + first_name);
+    case relation::increasing: refuse(second_name, std::string("must be above ") + first_name);
     case relation::truncation:
         if (second >= first)
             refuse(second_name, std::string("must not equal ") + first_name + " at infinity");

@@ -68,6 +68,11 @@ SIGNATURES = {
     "simul_chol_wishart": ("", "ppiid"),
     "simul_wishart": ("", "pppiid"),
     "simul_invwishart": ("", "pppiid"),
+    "variates_save_state": ("i", "pi"),
+    "variates_restore_state": ("i", "pi"),
+    "variates_swap_state": ("i", "pi"),
+    "variates_seed_state": ("i", "pii"),
+    "variates_derive_state": ("i", "pipipi"),
 }
 
 
@@ -83,9 +88,11 @@ def _x_macro_rows(list_name):
     return re.findall(r"X\((\w+), (\w+), (\w+)\)", body)
 
 
-def listed_functions():
-    """The exported names of the one function list."""
-    return {c_name for c_name, _, _ in _x_macro_rows("VARIATES_FUNCTIONS")}
+def listed_functions(kinds=None):
+    """The exported names of the one function list, of the given kinds or
+    of every kind."""
+    return {c_name for c_name, _, kind in _x_macro_rows("VARIATES_FUNCTIONS")
+            if kinds is None or kind in kinds}
 
 
 FAMILIES = _core._families()  # the family table, as the module has it

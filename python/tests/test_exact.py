@@ -273,7 +273,9 @@ def test_stream_matches_the_c_library(case):
 
 
 def test_every_exported_function_has_a_case():
-    covered = {name for case in CASES for name in case.covers} | {"setseedrng"}
+    # Seeding and the stream's state draw nothing: they have no stream of
+    # their own to compare.
+    covered = {name for case in CASES for name in case.covers} | listed_functions({"seed", "state"})
     assert sorted(listed_functions() - covered) == []
 
 

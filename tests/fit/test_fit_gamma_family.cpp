@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "case_name.h"
 #include "goodness_of_fit.h"
@@ -128,3 +129,46 @@ TEST(FitTinyShape, BetaSplitsEvenlyBetweenItsEnds)
         ++halves[betarng(1e-4, 1e-4) < 0.5 ? 0 : 1];
     EXPECT_GT(fit::chi_square_p(halves, {0.5, 0.5}), fit::kMinPValue);
 }
+
+// Below shapes of 1e-308 the gamma variates vanish in every draw, and
+// beta(a, b) falls on 1 when -log g1 ~ Exp(rate a) is the smaller of the two,
+// with probability a / (a + b), and otherwise on 0.
+struct VanishingShapes {
+    const char *name;
+    unsigned seed;
+    double a, b;
+};
+
+void PrintTo(const VanishingShapes &c, std::ostream *os) { *os << c.name; }
+
+class FitVanishingShapes : public testing::TestWithParam<VanishingShapes> {};
+
+TEST_P(FitVanishingShapes, BetaFallsOnOneByTheShapeRatio)
+{
+    const VanishingShapes &c = GetParam();
+    setseedrng(c.seed);
+    const long count = 40000;
+    std::vector<long> ends(2, 0);
+    long between = 0;  // ties of equal variates, 0.5, have odds of 2^-31
+    for (long i = 0; i < count; ++i) {
+        const double x = betarng(c.a, c.b);
+        if (x == 0.0 || x == 1.0)
+            ++ends[x == 0.0 ? 0 : 1];
+        else
+            ++between;
+    }
+    EXPECT_EQ(between, 0);
+    const double one = c.a / (c.a + c.b);
+    EXPECT_GT(fit::chi_square_p(ends, {1.0 - one, one}), fit::kMinPValue);
+}
+
+constexpr double kSmallestShape = std::numeric_limits<double>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FitVanishingShapes,
+    testing::Values(VanishingShapes{"Near1e308", 120, 1e-308, 2e-308},
+                    VanishingShapes{"AtTheSmallestNormal", 121, std::numeric_limits<double>::min(),
+                                    std::numeric_limits<double>::min()},
+                    VanishingShapes{"Subnormal", 122, 1e-310, 3e-310},
+                    VanishingShapes{"Smallest", 123, kSmallestShape, 3 * kSmallestShape}),
+    CaseName());
