@@ -257,6 +257,90 @@ spent. Nothing is printed.
 Exactness: with scale_factor=, the lower triangle is the C call's, bit for
 bit. With scale, the factor of Psi^-1 comes from two Cholesky
 factorisations and a triangular inverse computed here.)"},
+
+    // Compositions of the C++ layer (variates/compositions.hpp): each draws
+    // through the C functions in the order written there and adds only the
+    // arithmetic written there.
+    {"std_uniform", R"(Uniforms on (0, 1), as NumPy's random(): u = k * 2**-31, k in
+1..2**31 - 1, the uniform source itself: never 0 and never 1.
+
+Exact: the C call uniformrng.)"},
+
+    {"std_gamma", R"(Gamma variates of rate 1, as NumPy's standard_gamma(shape). A shape of 0
+gives 0 without a draw.
+
+Exact: the C call with rate 1.0.)"},
+
+    {"std_exponential", R"(Exponential variates of rate 1, as NumPy's standard_exponential(): -log(u)
+for one uniform u.
+
+Exact: the C call with rate 1.0.)"},
+
+    {"lognormal", R"(Lognormal variates, as NumPy's lognormal(mean, sigma): exp(mean + sigma * z)
+for one standard normal z. mean and sigma are those of the logarithm, not
+of the variate.
+
+Exact: simul_normal(mean, sigma), then exp.)"},
+
+    {"student_t", R"(Student's t variates with df degrees of freedom, as NumPy's standard_t:
+z / sqrt(c / df) for a standard normal z, drawn first, and a chi-squared c
+of df degrees of freedom, drawn as a gamma of shape df / 2 and rate 1/2. df
+need not be whole.)"},
+
+    {"snedecor_f", R"(F variates, as NumPy's f(dfnum, dfden): (c1 / dfnum) / (c2 / dfden) for
+chi-squared variates c1 of dfnum and then c2 of dfden degrees of freedom,
+each a gamma of shape df / 2 and rate 1/2. The degrees of freedom need not
+be whole.)"},
+
+    {"weibull", R"(Weibull variates of shape a and scale 1, as NumPy's weibull(a):
+(-log u)**(1 / a) for one uniform u. A shape of 0 gives 0 without a draw, as
+in NumPy.)"},
+
+    {"laplace", R"(Laplace (double exponential) variates, as NumPy's laplace(loc, scale), by
+inversion of one uniform u: loc + scale * log(2u) below u = 1/2, and
+loc - scale * log(2 - 2u) from it.)"},
+
+    {"logistic", R"(Logistic variates, as NumPy's logistic(loc, scale): loc + scale *
+log(u / (1 - u)) for one uniform u.)"},
+
+    {"pareto", R"(Pareto II (Lomax) variates of shape a, as NumPy's pareto(a): u**(-1 / a) - 1
+for one uniform u, computed as expm1(-log(u) / a). Add 1 and multiply by a
+scale m for the classical Pareto with minimum m.)"},
+
+    {"rayleigh", R"(Rayleigh variates, as NumPy's rayleigh(scale): scale * sqrt(-2 log u) for
+one uniform u.)"},
+
+    {"gumbel", R"(Gumbel (largest extreme value) variates, as NumPy's gumbel(loc, scale):
+loc - scale * log(-log u) for one uniform u.)"},
+
+    {"triangular", R"(Triangular variates on [left, right] with their mode at mode, as NumPy's
+triangular(left, mode, right), by inversion of one uniform u.)"},
+
+    {"geometric", R"(Trials up to and including the first success, 1, 2, ..., as NumPy's
+geometric(p): ceil(log(u) / log1p(-p)) for one uniform u, at least 1; p = 1
+gives 1 after its uniform. Results are int64.)"},
+
+    {"negative_binomial", R"(Failures before the n-th success, as NumPy's negative_binomial(n, p): a
+Poisson count whose mean is a gamma variate of shape n and rate
+p / (1 - p), the gamma drawn first; n need not be whole. p = 1 gives 0
+without a draw. Results are int64.)"},
+
+    {"hypergeometric", R"(Good items in a sample of nsample drawn without replacement from ngood good
+and nbad bad ones, as NumPy's hypergeometric: the items are drawn one at a
+time, one uniform each, from the smaller of the sample and its complement,
+so a variate takes min(nsample, ngood + nbad - nsample) uniforms. Results
+are int64.)"},
+
+    {"multinomial", R"(Counts of n trials over the K categories of pvals, as NumPy's
+multinomial(n, pvals): by conditional binomials, category k taking a
+binomial of the trials left with its share of the probability left. pvals
+adds up to 1 within 1.5e-8. The result has shape size + (K,), int64.)"},
+
+    {"dirichlet", R"(Points of the K-simplex with concentrations alpha, as NumPy's
+dirichlet(alpha): K gamma variates of rate 1 divided by their sum, or, when
+every concentration is below 0.1, stick breaking with beta variates, which
+keeps tiny concentrations from giving 0/0. The result has shape
+size + (K,).)"},
 };
 
 // The prose for a name, or nullptr.

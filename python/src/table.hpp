@@ -51,6 +51,7 @@ inline py::dict family_entry(const families::family &f, const signature &s)
     entry["c_functions"] = f.c_functions;
     entry["type"] = f.type == families::result_type::integer ? "integer" : "real";
     entry["scalar"] = f.scalar();
+    entry["dimensions"] = f.dimensions;
     entry["counts_from_one"] = f.counts_from_one;
     entry["symmetric_result"] = f.symmetric_result;
     entry["may_fail"] = f.may_fail;

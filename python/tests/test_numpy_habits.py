@@ -13,7 +13,10 @@ import pytest
 import variates
 
 NUMPY_NAMES = ["uniform", "normal", "standard_normal", "gamma", "exponential", "beta", "chisquare",
-               "standard_cauchy", "binomial", "poisson", "multivariate_normal", "permutation", "shuffle"]
+               "standard_cauchy", "binomial", "poisson", "multivariate_normal", "permutation", "shuffle",
+               "random", "standard_gamma", "standard_exponential", "lognormal", "standard_t", "f", "weibull",
+               "laplace", "logistic", "pareto", "rayleigh", "gumbel", "triangular", "geometric",
+               "negative_binomial", "hypergeometric", "multinomial", "dirichlet"]
 N = 200_000
 
 

@@ -106,3 +106,69 @@ def wishart(df: float, scale: Optional[ArrayLike] = ..., size: Optional[_ShapeLi
 def inverse_wishart(df: float, scale: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., *, scale_factor: Optional[ArrayLike] = ..., triangle: _Triangle = ..., return_factor: Literal[False] = ...) -> _Floats: ...
 @overload
 def inverse_wishart(df: float, scale: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., *, scale_factor: Optional[ArrayLike] = ..., triangle: _Triangle = ..., return_factor: Literal[True]) -> Tuple[_Floats, _Floats]: ...
+@overload
+def random(size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def random(size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def standard_gamma(shape: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def standard_gamma(shape: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def standard_exponential(size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def standard_exponential(size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def lognormal(mean: float = ..., sigma: float = ..., size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def lognormal(mean: ArrayLike = ..., sigma: ArrayLike = ..., size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def standard_t(df: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def standard_t(df: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def f(dfnum: float, dfden: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def f(dfnum: ArrayLike, dfden: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def weibull(a: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def weibull(a: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def laplace(loc: float = ..., scale: float = ..., size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def laplace(loc: ArrayLike = ..., scale: ArrayLike = ..., size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def logistic(loc: float = ..., scale: float = ..., size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def logistic(loc: ArrayLike = ..., scale: ArrayLike = ..., size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def pareto(a: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def pareto(a: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def rayleigh(scale: float = ..., size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def rayleigh(scale: ArrayLike = ..., size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def gumbel(loc: float = ..., scale: float = ..., size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def gumbel(loc: ArrayLike = ..., scale: ArrayLike = ..., size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def triangular(left: float, mode: float, right: float, size: None = ...) -> float: ...  # type: ignore[misc]
+@overload
+def triangular(left: ArrayLike, mode: ArrayLike, right: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...
+@overload
+def geometric(p: float, size: None = ...) -> int: ...  # type: ignore[misc]
+@overload
+def geometric(p: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Ints: ...
+@overload
+def negative_binomial(n: float, p: float, size: None = ...) -> int: ...  # type: ignore[misc]
+@overload
+def negative_binomial(n: ArrayLike, p: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Ints: ...
+@overload
+def hypergeometric(ngood: float, nbad: float, nsample: float, size: None = ...) -> int: ...  # type: ignore[misc]
+@overload
+def hypergeometric(ngood: ArrayLike, nbad: ArrayLike, nsample: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Ints: ...
+def multinomial(n: SupportsIndex, pvals: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Ints: ...
+def dirichlet(alpha: ArrayLike, size: Optional[_ShapeLike] = ...) -> _Floats: ...

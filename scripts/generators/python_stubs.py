@@ -90,19 +90,14 @@ def definition(name, listed, result, overloaded=False, ignore=""):
     return ("@overload\n" if overloaded else "") + line + "\n"
 
 
-def one_number_per_draw(family, kinds):
-    """A block family whose C functions each give one number (discrete, mixtures of normals)."""
-    return all(kinds[c] in ("simul", "value") for c in family["c_functions"].split())
-
-
-def family_stub(family, kinds):
+def family_stub(family):
     name, integer = family["python"], family["type"] == "integer"
     number, array = ("int", "_Ints") if integer else ("float", "_Floats")
     if family["scalar"]:
         # NumPy's stubs: the first overload overlaps the second, which covers it.
         return (definition(name, arguments(family, "None", number=True), number, True, "  # type: ignore[misc]") +
                 definition(name, arguments(family, "Optional[_ShapeLike]"), array, True))
-    if one_number_per_draw(family, kinds):
+    if family["dimensions"] == 0:  # a block family whose draw is one number (discrete)
         return (definition(name, arguments(family, "None"), number, True) +
                 definition(name, arguments(family, "_ShapeLike"), array, True))
     if family["factor_output"]:
@@ -113,6 +108,5 @@ def family_stub(family, kinds):
 
 
 def make(table):
-    kinds = {f["name"]: f["kind"] for f in table["functions"]}
-    stubs = [family_stub(f, kinds) for f in table["families"] if f["python"] and f["python"] != "permutation"]
+    stubs = [family_stub(f) for f in table["families"] if f["python"] and f["python"] != "permutation"]
     return HEADER + "".join(stubs)

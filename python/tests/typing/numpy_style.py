@@ -21,6 +21,9 @@ k: int = variates.poisson(3.0)
 n: int = variates.binomial(10, 0.5)
 c: int = variates.discrete([0.25, 0.75])
 m: float = variates.normal_mixture([0.5, 0.5], [0.0, 1.0], 1.0)
+t: float = variates.standard_t(3.5)
+g: int = variates.hypergeometric(10, 5, 4)
+uniforms: npt.NDArray[np.float64] = variates.random(10)
 
 # Arrays for a size or for array parameters.
 shape: Tuple[int, ...] = variates.normal(size=(3, 4)).shape
@@ -43,6 +46,8 @@ factor = variates.wishart_factor(3, scale_factor=np.eye(2), triangle="upper")
 indices: npt.NDArray[np.int64] = variates.sample(10, 3, size=(2, 2))
 ordered = variates.ordered_sample(np.int64(10), 3)
 design: npt.NDArray[np.float64] = variates.lhs_design(5, 2)
+trials: npt.NDArray[np.int64] = variates.multinomial(10, [0.2, 0.8])
+simplex: npt.NDArray[np.float64] = variates.dirichlet([1.0, 2.0, 3.0], size=4)
 
 # NumPy's permutation and shuffle.
 order: npt.NDArray[np.int64] = variates.permutation(10)
