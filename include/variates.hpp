@@ -38,6 +38,7 @@
 #include "variates/compositions.hpp"
 #include "variates/failure.hpp"
 #include "variates/linalg.hpp"
+#include "variates/stream.hpp"
 #include "variates_checks.hpp"
 #ifdef VARIATES_HAVE_SPAN
 #include "variates/families.hpp"

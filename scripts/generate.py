@@ -37,6 +37,8 @@ def names_table(table):
         "|---|---|---|---|---|---|",
         "| seed | `variates::seed` | `--seed` | `variates.seed` | `vrseed` | `setseedrng` |",
     ]
+    state = ", ".join(f"`{f['name']}`" for f in table["functions"] if f["kind"] == "state")
+    streams = ["| stream | `variates::stream` | — | — | — | " + state + " |"]
 
     def code(prefix, name):
         return f"`{prefix}{name}`" if name else "—"
@@ -46,7 +48,7 @@ def names_table(table):
         lines.append(
             f"| {f['name']} | `variates::{f['name']}` | {code('', f['tool'])} | {code('variates.', f['python'])} "
             f"| {code('', f['r'])} | {c_names} |")
-    return "\n".join(lines) + "\n"
+    return "\n".join(lines + streams) + "\n"
 
 
 # (path relative to the root, block name or None for the whole file, maker)
