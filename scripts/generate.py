@@ -17,6 +17,8 @@ import os
 import re
 import sys
 
+from generators import python_stubs
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
 
@@ -52,6 +54,7 @@ def names_table(table):
 # (path relative to the root, block name or None for the whole file, maker)
 GENERATED = [
     ("docs/names.md", None, names_table),
+    ("python/variates/_core.pyi", None, python_stubs.make),
 ]
 
 

@@ -85,6 +85,26 @@ const RuleCase kRules[] = {
          checks::lower_factor(factor, 2, "factor");
      },
      nullptr},
+    {"LowerFactorTakesTheLargestDoubles",
+     [] {
+         const double big = std::numeric_limits<double>::max();
+         const double factor[] = {-big, 0, big, 4.9e-324};
+         checks::lower_factor(factor, 2, "factor");
+     },
+     nullptr},
+    {"LowerFactorRefusesAnInfinityAtTheEndOfALongRow",
+     [] {
+         std::vector<double> factor(49, 1.0);
+         factor[6 * 7 + 5] = -kInf;
+         checks::lower_factor(factor.data(), 7, "factor");
+     },
+     "factor must hold finite entries in its lower triangle"},
+    {"LowerFactorRefusesANaNBelowTheDiagonal",
+     [] {
+         const double factor[] = {1, 0, 0, 2, 1, 0, 3, kNaN, 1};
+         checks::lower_factor(factor, 3, "factor");
+     },
+     "factor must hold finite entries in its lower triangle"},
     {"CovarianceRefusesAsymmetry",
      [] {
          const double cov[] = {1, 0.5, 0.4, 1};

@@ -104,6 +104,7 @@ struct input {
     std::size_t count = 0;            // how many values
     std::size_t rows = 0, columns = 0;  // reals as a matrix (a mixture's means), matrix d x d, matrices d x d each
     const char *name = "";            // the front-end's spelling, for messages
+    bool lasting = false;             // values stay alive and unchanged while the block draws: read in place
 };
 
 // One prepared draw of a block family: the shape of a draw (in values,
@@ -145,6 +146,7 @@ struct family {
     bool may_fail = false;            // can print the library's error line for valid parameters
     bool factor_output = false;       // a draw can also give the matrix's lower factor
     const char *r_count = "n";        // R's argument for the number of draws (rhyper's nn)
+    int dimensions = 0;               // of one draw: 0 a number, 1 a vector, 2 a matrix
     bool scalar() const { return draw != nullptr; }
 };
 
@@ -314,6 +316,25 @@ inline std::vector<double> values_of(const input &in)
     return std::vector<double>(in.values, in.values + in.count);
 }
 
+// Values a block reads at every draw: the caller's own when they last as
+// long as the block (input::lasting), so that one draw from a large factor
+// does not first copy it, or else a copy that the block's copies share.
+class held_values {
+public:
+    explicit held_values(std::vector<double> own)
+        : own_(std::make_shared<const std::vector<double>>(std::move(own))), data_(own_->data())
+    {
+    }
+    explicit held_values(const double *lasting) : data_(lasting) {}
+    const double *data() const { return data_; }
+
+private:
+    std::shared_ptr<const std::vector<double>> own_;
+    const double *data_ = nullptr;
+};
+
+inline held_values held(const input &in) { return in.lasting ? held_values(in.values) : held_values(values_of(in)); }
+
 using rules::square_cells;
 
 inline int order_of(const input &in) { return rules::order(in.rows, in.columns, in.name); }
@@ -326,7 +347,7 @@ struct scale_inputs {
     bool definite = false;
 };
 
-inline std::vector<double> lower_factor(const scale_inputs &s, int &d)
+inline held_values lower_factor(const scale_inputs &s, int &d)
 {
     const input *given = nullptr;
     for (const input *in : {s.covariance, s.factor, s.inverse})
@@ -335,21 +356,19 @@ inline std::vector<double> lower_factor(const scale_inputs &s, int &d)
                 rules::refuse(in->name, std::string("cannot be given with ") + given->name);
             given = in;
         }
-    if (!given) {
-        const Matrix identity = Matrix::identity(d);
-        return identity.values();
-    }
+    if (!given)
+        return held_values(Matrix::identity(d).values());
     const int order = order_of(*given);
     if (d > 0 && order != d)
         rules::refuse(given->name, "must have as many rows as the dimension " + std::to_string(d));
     d = order;
     if (given == s.factor) {
         rules::lower_factor(given->values, d, given->name);
-        return values_of(*given);
+        return held(*given);
     }
     if (given == s.inverse)
-        return rules::inverse_factor(given->values, d, given->name);
-    return rules::covariance_factor(given->values, d, given->name, s.definite);
+        return held_values(rules::inverse_factor(given->values, d, given->name));
+    return held_values(rules::covariance_factor(given->values, d, given->name, s.definite));
 }
 
 inline std::vector<int> one_to(int n)
@@ -466,7 +485,7 @@ inline block multivariate_normal(std::span<const input> in)
     }
     if (d == 0 && !in[1].given && !in[2].given)
         rules::refuse(dim.name ? dim.name : mean.name, "is needed when no mean or covariance is given");
-    const std::vector<double> factor = lower_factor({&in[1], &in[2], nullptr, false}, d);
+    const held_values factor = lower_factor({&in[1], &in[2], nullptr, false}, d);
     block b;
     b.shape = {static_cast<std::size_t>(d)};
     b.normals = d + static_cast<double>(d) * d / 16;
@@ -475,7 +494,7 @@ inline block multivariate_normal(std::span<const input> in)
         b.draw_reals = [factor, d, work](double *x) { simul_mult_normal_zero_mean(x, factor.data(), d, work->data()); };
         return b;
     }
-    b.draw_reals = [factor, d, work, m = values_of(mean)](double *x) {
+    b.draw_reals = [factor, d, work, m = held(mean)](double *x) {
         simul_mult_normal(x, m.data(), factor.data(), d, work->data());
     };
     return b;
@@ -499,30 +518,28 @@ inline block multivariate_normal_mixture(std::span<const input> in)
     rules::length(means.count, K * static_cast<std::size_t>(d), means.name, "K * d values, one mean per component");
     rules::finite_entries(means.values, means.count, means.name);
     const std::size_t cells = square_cells(d);
-    std::vector<double> all(K * cells);
     const input *given = covs.given ? &covs : factors.given ? &factors : nullptr;
     if (covs.given && factors.given)
         rules::refuse(factors.name, std::string("cannot be given with ") + covs.name);
     if (given)
         rules::length(given->count, K * cells, given->name, "K * d * d values, one matrix per component");
-    for (std::size_t k = 0; k < K; ++k) {
-        double *factor = all.data() + k * cells;
-        if (!given) {
-            const Matrix identity = Matrix::identity(d);
-            std::copy(identity.values().begin(), identity.values().end(), factor);
-        } else if (given == &factors) {
+    if (given == &factors)
+        for (std::size_t k = 0; k < K; ++k)
             rules::lower_factor(factors.values + k * cells, d, factors.name);
-            std::copy(factors.values + k * cells, factors.values + (k + 1) * cells, factor);
-        } else {
-            const std::vector<double> T = rules::covariance_factor(covs.values + k * cells, d, covs.name, false);
-            std::copy(T.begin(), T.end(), factor);
+    const held_values all = given == &factors ? held(factors) : [&] {
+        std::vector<double> made(K * cells);
+        for (std::size_t k = 0; k < K; ++k) {
+            const std::vector<double> T = given ? rules::covariance_factor(covs.values + k * cells, d, covs.name, false)
+                                                : Matrix::identity(d).values();
+            std::copy(T.begin(), T.end(), made.begin() + static_cast<std::ptrdiff_t>(k * cells));
         }
-    }
+        return held_values(std::move(made));
+    }();
     block b;
     b.shape = {static_cast<std::size_t>(d)};
     b.normals = d + static_cast<double>(d) * d / 16;
     auto work = std::make_shared<std::vector<double>>(static_cast<std::size_t>(d));
-    b.draw_reals = [probs, m = values_of(means), all, d, work](double *x) {
+    b.draw_reals = [probs, m = held(means), all, d, work](double *x) {
         simul_mixture_mult_normal(x, static_cast<int>(probs.size()), probs.data(), m.data(), all.data(), d,
                                   work->data());
     };
@@ -542,6 +559,18 @@ inline block uniform_direction(std::span<const input> in)
 
 enum class wishart_kind { factor, matrix, inverse };
 
+// A factor given as its upper triangle: its transpose is the lower factor,
+// checked as one; d as for lower_factor.
+inline held_values upper_factor(const input &factor, int &d)
+{
+    const int order = order_of(factor);
+    rules::upper_factor(factor.values, order, factor.name);
+    if (d > 0 && order != d)
+        rules::refuse(factor.name, "must have as many rows as the dimension " + std::to_string(d));
+    d = order;
+    return held(factor);
+}
+
 // wishart_factor, wishart, inverse_wishart: df, scale (Sigma), factor (its
 // lower factor T), triangle (of a given factor: lower or upper), inverse
 // scale (Psi, whose inverse's factor is taken), dim.
@@ -552,20 +581,11 @@ inline block wishart_family(std::span<const input> in, wishart_kind kind)
     if (d == 0 && !scale.given && !factor.given && !psi.given)
         rules::refuse(dim.name ? dim.name : scale.name, "is needed when no scale is given");
     const bool inverse = kind == wishart_kind::inverse;
-    Triangle triangle = Triangle::lower;
-    std::vector<double> T;
-    if (factor.given && upper.given && upper.value != 0.0) {
-        // The transpose of an upper factor is its lower factor, checked as one.
-        const int order = order_of(factor);
-        rules::upper_factor(factor.values, order, factor.name);
-        if (d > 0 && order != d)
-            rules::refuse(factor.name, "must have as many rows as the dimension " + std::to_string(d));
-        d = order;
-        T = values_of(factor);
-        triangle = Triangle::upper;
-    } else {
-        T = lower_factor({&scale, &factor, &psi, true}, d);
-    }
+    const bool upper_given = upper.given && upper.value != 0.0;
+    if (upper_given && !factor.given)
+        rules::refuse(upper.name, std::string("applies only to a given ") + factor.name);
+    const held_values T = upper_given ? upper_factor(factor, d) : lower_factor({&scale, &factor, &psi, true}, d);
+    const Triangle triangle = upper_given ? Triangle::upper : Triangle::lower;
     rules::wishart_df(df.value, d, inverse, df.name);
     const double nu = df.value;
     block b;
@@ -943,47 +963,49 @@ inline constexpr family kFamilies[] = {
      .draw = draws::poisson},
     {.name = "permutation", .tool = "permutation", .python = "permutation", .r = "vrperm",
      .summary = "random order of 1..{n}, one permutation per draw", .c_functions = "simul_permutation", .type = result_type::integer,
-     .parameters = parameters::permutation, .prepare = blocks::permutation, .counts_from_one = true},
+     .parameters = parameters::permutation, .prepare = blocks::permutation, .counts_from_one = true, .dimensions = 1},
     {.name = "ordered_sample", .tool = "ordered-sample", .python = "ordered_sample", .r = "vrosample",
      .summary = "{n} distinct indices of 1..{population}, in increasing order",
      .c_functions = "simul_indices_ordered_sample_no_replacement", .type = result_type::integer,
-     .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true},
+     .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true,
+     .dimensions = 1},
     {.name = "sample", .tool = "sample", .python = "sample", .r = "vrsample",
      .summary = "{n} distinct indices of 1..{population}, in reservoir order",
      .c_functions = "simul_indices_sample_no_replacement", .type = result_type::integer,
-     .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true},
+     .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true, .dimensions = 1},
     {.name = "lhs_design", .tool = "lhs-design", .python = "lhs_design", .r = "vrlhs",
      .summary = "Latin hypercube design: {points} rows of {dims} coordinates in (0, 1)",
      .c_functions = "generate_LHS_design", .type = result_type::real, .parameters = parameters::design,
-     .prepare = blocks::lhs_design},
+     .prepare = blocks::lhs_design, .dimensions = 2},
     {.name = "large_lhs_design", .tool = "large-lhs-design", .python = "large_lhs_design", .r = "vrlargelhs",
      .summary = "the same design with all {dims} permutations drawn first", .c_functions = "generate_large_LHS_design",
-     .type = result_type::real, .parameters = parameters::design, .prepare = blocks::large_lhs_design},
+     .type = result_type::real, .parameters = parameters::design, .prepare = blocks::large_lhs_design, .dimensions = 2},
     {.name = "multivariate_normal", .tool = "multivariate-normal", .python = "multivariate_normal", .r = "vrmvnorm",
      .summary = "multivariate normal with {mean} and covariance {cov} (or lower {factor})",
      .c_functions = "simul_mult_normal simul_mult_normal_zero_mean", .type = result_type::real,
-     .parameters = parameters::multivariate_normal, .prepare = blocks::multivariate_normal},
+     .parameters = parameters::multivariate_normal, .prepare = blocks::multivariate_normal, .dimensions = 1},
     {.name = "multivariate_normal_mixture", .tool = "multivariate-normal-mixture",
      .python = "multivariate_normal_mixture", .r = "vrmvnormmix",
      .summary = "mixture of multivariate normals: component k with probability {probs}[k]",
      .c_functions = "simul_mixture_mult_normal", .type = result_type::real,
      .parameters = parameters::multivariate_normal_mixture, .prepare = blocks::multivariate_normal_mixture,
-     .counts_from_one = false},
+     .counts_from_one = false, .dimensions = 1},
     {.name = "uniform_direction", .tool = "uniform-direction", .python = "uniform_direction", .r = "vrdirection",
      .summary = "direction uniform on the unit sphere in {d} dimensions", .c_functions = "simul_uniform_direction",
-     .type = result_type::real, .parameters = parameters::uniform_direction, .prepare = blocks::uniform_direction},
+     .type = result_type::real, .parameters = parameters::uniform_direction, .prepare = blocks::uniform_direction,
+     .dimensions = 1},
     {.name = "wishart_factor", .tool = "wishart-factor", .python = "wishart_factor", .r = "vrwishartfactor",
      .summary = "lower Wishart factor C (W = C C') with {df} and {scale}",
      .c_functions = "simul_chol_wishart", .type = result_type::real, .parameters = parameters::wishart,
-     .prepare = blocks::wishart_factor},
+     .prepare = blocks::wishart_factor, .dimensions = 2},
     {.name = "wishart", .tool = "wishart", .python = "wishart", .r = "vrwishart",
      .summary = "Wishart matrix (lower triangle) with {df} and {scale}, one row per line", .c_functions = "simul_wishart",
      .type = result_type::real, .parameters = parameters::wishart, .prepare = blocks::wishart,
-     .symmetric_result = true, .factor_output = true},
+     .symmetric_result = true, .factor_output = true, .dimensions = 2},
     {.name = "inverse_wishart", .tool = "inverse-wishart", .python = "inverse_wishart", .r = "vrinvwishart",
      .summary = "inverse Wishart matrix (lower triangle) with {df} and {scale}, one row per line", .c_functions = "simul_invwishart",
      .type = result_type::real, .parameters = parameters::inverse_wishart, .prepare = blocks::inverse_wishart,
-     .symmetric_result = true, .may_fail = true, .factor_output = true},
+     .symmetric_result = true, .may_fail = true, .factor_output = true, .dimensions = 2},
 
     // Compositions of the generators above (variates/compositions.hpp).
     {.name = "std_uniform", .python = "random", .summary = "the uniform source itself, in (0, 1)",
@@ -1047,11 +1069,11 @@ inline constexpr family kFamilies[] = {
     {.name = "multinomial", .tool = "multinomial", .python = "multinomial", .r = "vrmultinom",
      .summary = "counts of {trials} trials over K categories of probabilities {probs}, by conditional binomials",
      .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
-     .prepare = blocks::multinomial},
+     .prepare = blocks::multinomial, .dimensions = 1},
     {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
      .summary = "a point of the simplex with concentrations {alpha}, from gamma or beta variates",
      .c_functions = "gammarng betarng", .type = result_type::real, .parameters = parameters::dirichlet,
-     .prepare = blocks::dirichlet},
+     .prepare = blocks::dirichlet, .dimensions = 1},
 };
 
 // The summary with each {name} spelled as the front-end spells parameter name.

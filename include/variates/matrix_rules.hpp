@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,22 @@ namespace rules {
 inline std::size_t square_cells(int d)
 {
     return d > 0 ? static_cast<std::size_t>(d) * static_cast<std::size_t>(d) : 0;
+}
+
+// Whether all count values are finite, read on their bits: an infinity or
+// a NaN has every exponent bit set, and adding 1 to the exponent field then
+// carries into the sign bit. Without a branch per value the loop vectorises
+// and runs at the speed of reading the values.
+inline bool finite_row(const double *x, std::size_t count)
+{
+    constexpr std::uint64_t exponent = 0x7ff0000000000000, one = std::uint64_t{1} << 52;
+    std::uint64_t carried = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        std::uint64_t bits;
+        std::memcpy(&bits, x + j, sizeof bits);
+        carried |= (bits & exponent) + one;
+    }
+    return (carried >> 63) == 0;
 }
 
 // The order of a rows x columns matrix argument: square, with at least one row.
@@ -35,8 +53,7 @@ inline void lower_factor(const double *T, int d, const char *parameter)
 {
     const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j <= i; ++j)
-            require(std::isfinite(T[i * n + j]), parameter, "must hold finite entries in its lower triangle");
+        require(finite_row(T + i * n, i + 1), parameter, "must hold finite entries in its lower triangle");
         require(T[i * n + i] != 0.0, parameter, "must have a non-zero diagonal");
     }
 }

@@ -8,7 +8,7 @@ import ctypes
 import re
 from pathlib import Path
 
-import variates  # noqa: F401  (loads libvariates.so.0)
+from variates import _core  # loads libvariates.so.0
 
 INCLUDE = Path(__file__).resolve().parents[2] / "include"
 HEADER = INCLUDE / "variates.h"
@@ -95,9 +95,12 @@ def listed_functions(kinds=None):
             if kinds is None or kind in kinds}
 
 
+FAMILIES = _core._families()  # the family table, as the module has it
+
+
 def python_family_names():
-    """The python column of the family list: the names the package must have."""
-    return [python for _, python, _ in _x_macro_rows("VARIATES_FAMILIES")]
+    """The Python names of the table's families: the names the package must have."""
+    return [family["python"] for family in FAMILIES if family["python"]]
 
 
 def c_function(name):

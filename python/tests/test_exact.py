@@ -49,6 +49,11 @@ def c_values(name, dtype, count, *arguments):
     return np.array([function(*rest) for _ in range(count)], dtype)
 
 
+def widened(c_call):
+    """The C int results as NumPy's default integer, which the package returns."""
+    return lambda: c_call().astype(np.int64)
+
+
 def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, python_kwargs=None, offset=0):
     """The array path (a 2-D size, to check C order) and the size=None path,
     each against count calls of the simul form and, where there is one, of
@@ -56,6 +61,7 @@ def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, pyt
     Python's (the library counts categories from 1)."""
     c_args = python_args if c_args is None else c_args
     kwargs = python_kwargs or {}
+    python_dtype = np.int64 if dtype == np.int32 else dtype
 
     def draw(**size):
         return getattr(variates, python_name)(*python_args, **kwargs, **size)
@@ -63,12 +69,12 @@ def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, pyt
     shown = [a.tolist() if isinstance(a, np.ndarray) else a for a in python_args]
     label = f"{python_name}{tuple(shown + [f'{k}={v}' for k, v in kwargs.items()])}"
     yield Case(label + "-array", (simul,), lambda: draw(size=(COUNT // 8, 8)).ravel() + offset,
-               lambda: c_fill(simul, dtype, COUNT, *c_args))
+               lambda: c_fill(simul, dtype, COUNT, *c_args).astype(python_dtype))
     yield Case(label + "-scalar", (simul,), lambda: np.array([draw() for _ in range(COUNT)], dtype) + offset,
                lambda: c_fill(simul, dtype, COUNT, *c_args))
     if value:
         yield Case(label + "-value-form", (value,), lambda: draw(size=COUNT) + offset,
-                   lambda: c_values(value, dtype, COUNT, *c_args))
+                   lambda: c_values(value, dtype, COUNT, *c_args).astype(python_dtype))
 
 
 PROBS = np.array([0.2, 0.5, 0.3])
@@ -198,13 +204,14 @@ STRUCTURED_CASES = [
     Case("permutation-array", ("simul_permutation",),
          repeated(20, lambda: variates.permutation(np.arange(1, 11, dtype=np.int32))),
          lambda: c_shuffles(afresh=True)),
-    Case("permutation-int", ("simul_permutation",), python_range_shuffles, lambda: c_shuffles(afresh=True)),
+    Case("permutation-int", ("simul_permutation",), python_range_shuffles,
+         widened(lambda: c_shuffles(afresh=True))),
     Case("ordered_sample", ("simul_indices_ordered_sample_no_replacement",),
          lambda: variates.ordered_sample(20, 6, size=30) + 1,
-         c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6))),
+         widened(c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6)))),
     Case("sample", ("simul_indices_sample_no_replacement",),
          lambda: variates.sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
-         c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6))),
+         widened(c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6)))),
     Case("lhs_design", ("generate_LHS_design",), lambda: variates.lhs_design(7, 3, size=5),
          c_repeated(5, lambda: c_lhs("generate_LHS_design", 7, 3))),
     Case("large_lhs_design", ("generate_large_LHS_design",), repeated(5, lambda: variates.large_lhs_design(7, 3)),
@@ -311,3 +318,31 @@ def test_broadcast_parameters_are_drawn_in_c_order(layout):
     without_size = variates.normal(loc=loc, scale=scale)
     assert without_size.shape == (2, 3)
     assert np.concatenate([with_size, without_size[None]]).tobytes() == expected.tobytes()
+
+
+# (python call of an array a, C function, its output dtype, its arguments for one element x of a)
+ONE_ARRAY_CASES = {
+    "normal(loc=a)": (lambda a: variates.normal(loc=a), "simul_normal", np.float64, lambda x: (x, 1.0)),
+    "gamma(a + 1, 3.0)": (lambda a: variates.gamma(a + 1.0, 3.0), "simul_gamma", np.float64,
+                          lambda x: (x + 1.0, 1 / 3.0)),
+    "gamma(2.0, a + 1), a scale for the rate": (lambda a: variates.gamma(2.0, a + 1.0), "simul_gamma", np.float64,
+                                                lambda x: (2.0, 1 / (x + 1.0))),
+    "poisson(a)": (lambda a: variates.poisson(a), "simul_poisson", np.int32, lambda x: (x,)),
+}
+
+
+@pytest.mark.parametrize("python, simul, dtype, arguments", ONE_ARRAY_CASES.values(), ids=ONE_ARRAY_CASES.keys())
+def test_one_array_parameter_is_drawn_in_c_order(python, simul, dtype, arguments):
+    a = np.asfortranarray(np.arange(12.0).reshape(3, 4) * 0.75)
+    empty_pair_cache()
+    C.setseedrng(SEED)
+    function = c_function(simul)
+    expected = np.empty(a.shape, dtype)
+    for i, x in enumerate(a.ravel(order="C")):
+        function(buffer(expected) + i * expected.itemsize, *arguments(float(x)))
+    expected_state = stream_state()
+    empty_pair_cache()
+    variates.seed(SEED)
+    got = python(a)
+    assert got.tobytes() == expected.astype(got.dtype).tobytes()
+    assert stream_state() == expected_state

@@ -1,0 +1,1 @@
+"""The makers of the files that scripts/generate.py writes from the family table."""
