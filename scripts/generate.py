@@ -17,6 +17,8 @@ import os
 import re
 import sys
 
+from generators import r_package
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
 
@@ -50,6 +52,7 @@ def names_table(table):
 # (path relative to the root, block name or None for the whole file, maker)
 GENERATED = [
     ("docs/names.md", None, names_table),
+    ("r/R/families.R", None, r_package.families_r),
 ]
 
 
