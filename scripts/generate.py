@@ -18,6 +18,7 @@ import re
 import sys
 
 from generators import python_stubs
+from generators import r_package
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
@@ -55,6 +56,7 @@ def names_table(table):
 GENERATED = [
     ("docs/names.md", None, names_table),
     ("python/variates/_core.pyi", None, python_stubs.make),
+    ("r/R/families.R", None, r_package.families_r),
 ]
 
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # CI stage for the R package in r/: builds the library into a temporary
 # prefix, checks that DESCRIPTION carries the header's version, that the
-# tests' golden values are what C gets from this library and that the
-# committed help pages are what roxygen2 makes of the sources, then runs
-# R CMD build and R CMD check, whose tests compare every function with what
-# C gets from the same library. Fails on any ERROR, WARNING or NOTE.
+# package's functions (r/R/families.R) are what scripts/generate.py makes of
+# the family table, that the tests' golden values are what C gets from this
+# library and that the committed help pages are what roxygen2 makes of the
+# sources, then runs R CMD build and R CMD check, whose tests compare every
+# function with what C gets from the same library. Fails on any ERROR,
+# WARNING or NOTE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -21,10 +23,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The tools bring variates_describe, which writes the family table as JSON.
 cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DVARIATES_BUILD_TESTS=OFF \
-      -DVARIATES_BUILD_BENCH=OFF -DVARIATES_BUILD_TOOLS=OFF -DVARIATES_BUILD_PYTHON=OFF >/dev/null
+      -DVARIATES_BUILD_BENCH=OFF -DVARIATES_BUILD_TOOLS=ON -DVARIATES_BUILD_PYTHON=OFF >/dev/null
 cmake --build "$work/build" -j4 >/dev/null
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
+/usr/bin/python3 scripts/generate.py --check --table "$work/build/variates-table.json"
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name variates.pc)")
 export PKG_CONFIG_PATH
 

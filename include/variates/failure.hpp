@@ -10,7 +10,10 @@
 // printf reads it), so no error line reaches the user's output, and check()
 // throws library_error when one was printed. The tool, Python and R
 // translate library_error into their own failure (exit status 1,
-// numpy.linalg.LinAlgError, an R error).
+// numpy.linalg.LinAlgError, an R error). A host whose checks refuse code
+// that names C's stdout (R's package checks do) takes the
+// library_descriptor_output guard instead, which catches the same lines at
+// file descriptor 1.
 #ifndef VARIATES_FAILURE_HPP
 #define VARIATES_FAILURE_HPP
 
@@ -20,6 +23,9 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace variates {
 
@@ -70,6 +76,21 @@ inline bool find_error(const std::string &text, std::string &line, std::string &
     return true;
 }
 
+// Throws library_error if text holds an error line.
+inline void check_printed(const std::string &text)
+{
+    std::string line, meaning;
+    if (find_error(text, line, meaning))
+        throw library_error(meaning, line);
+}
+
+// What a guard passes on to standard output when it ends: text the library
+// printed that holds no error line (none, today).
+inline bool passed_on(const std::string &text)
+{
+    return !text.empty() && text.find("ERROR at file ") == std::string::npos;
+}
+
 }  // namespace failure
 
 // While it lives, what the library prints goes to memory; data() is where
@@ -96,7 +117,7 @@ public:
         std::fclose(stdout);
         stdout = data_;
         std::free(text_);
-        if (!rest.empty() && rest.find("ERROR at file ") == std::string::npos)
+        if (failure::passed_on(rest))
             std::fputs(rest.c_str(), stdout);
     }
 
@@ -108,16 +129,74 @@ public:
         std::fflush(stdout);
         if (size_ == 0)
             return;
-        const std::string text(text_, size_);
-        std::string line, meaning;
-        if (failure::find_error(text, line, meaning))
-            throw library_error(meaning, line);
+        failure::check_printed(std::string(text_, size_));
     }
 
 private:
     FILE *data_;
     char *text_ = nullptr;
     std::size_t size_ = 0;
+};
+
+// The same guard one level down, for a host that may not name C's stdout:
+// while it lives, file descriptor 1 is a file in memory, so the library's
+// printf lands there whatever stdout is. Every C stream is flushed on the
+// way in, so that the host's own output keeps its place, and before each
+// look at the file, so that a line still in stdout's buffer is there.
+class library_descriptor_output {
+public:
+    library_descriptor_output()
+    {
+        std::fflush(nullptr);
+        saved_ = dup(1);  // -1 when descriptor 1 is closed: it is closed again at the end
+        memory_ = memfd_create("variates-library-output", MFD_CLOEXEC);
+        if (memory_ < 0 || dup2(memory_, 1) < 0) {
+            if (memory_ >= 0)
+                close(memory_);
+            if (saved_ >= 0)
+                close(saved_);
+            throw std::runtime_error("cannot point standard output at a memory file for the library's messages");
+        }
+    }
+    library_descriptor_output(const library_descriptor_output &) = delete;
+    library_descriptor_output &operator=(const library_descriptor_output &) = delete;
+
+    ~library_descriptor_output()
+    {
+        std::fflush(nullptr);
+        const std::string rest = printed();
+        if (saved_ >= 0) {
+            dup2(saved_, 1);
+            close(saved_);
+        } else {
+            close(1);
+        }
+        close(memory_);
+        if (failure::passed_on(rest)) {
+            const ssize_t written = write(1, rest.data(), rest.size());
+            static_cast<void>(written);  // a failed write has nowhere left to be told
+        }
+    }
+
+    // Throws library_error if the library has printed an error line.
+    void check()
+    {
+        std::fflush(nullptr);
+        failure::check_printed(printed());
+    }
+
+private:
+    std::string printed() const
+    {
+        const off_t size = lseek(memory_, 0, SEEK_END);
+        std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+        const ssize_t got = text.empty() ? 0 : pread(memory_, text.data(), text.size(), 0);
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return text;
+    }
+
+    int saved_ = -1;
+    int memory_ = -1;
 };
 
 // f() inside a guard: its value, or library_error.

@@ -171,13 +171,21 @@ inline std::vector<double> transpose_times(const std::vector<double> &M, int d)
     return product;
 }
 
-// The transpose of a d x d row-major matrix: the same values column-major.
+// The transpose of a rows x columns row-major matrix: the same values
+// column-major. (A column-major rows x columns matrix, such as R's, is
+// row-major columns x rows: its transpose with the two swapped is row-major.)
+inline void transpose(const double *in, std::size_t rows, std::size_t columns, double *out)
+{
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < columns; ++j)
+            out[j * rows + i] = in[i * columns + j];
+}
+
+// The transpose of a d x d row-major matrix.
 inline void transpose(const double *in, int d, double *out)
 {
     const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            out[j * n + i] = in[i * n + j];
+    transpose(in, n, n, out);
 }
 
 // Copies the lower triangle over the upper one: the full symmetric matrix

@@ -28,7 +28,9 @@ inline constexpr double kNormalsBetweenInterruptChecks = 65536;
 inline std::string duration(double seconds)
 {
     char text[64];
-    if (seconds < 2 * 3600)
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%.0f seconds", seconds);
+    else if (seconds < 2 * 3600)
         std::snprintf(text, sizeof text, "%.0f minutes", seconds / 60);
     else if (seconds < 2 * 86400)
         std::snprintf(text, sizeof text, "%.0f hours", seconds / 3600);

@@ -32,5 +32,5 @@
 #' vrnorm(1)                 # the held normal, not a[1]
 #' @export
 vrseed <- function(seed, keep_normal = FALSE) {
-  invisible(.Call(C_vr_seed, real(seed, "seed"), isTRUE(keep_normal)))
+  invisible(.Call(C_vr_seed, seed, isTRUE(keep_normal)))
 }

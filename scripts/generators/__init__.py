@@ -1,1 +1,3 @@
-"""The makers of the files that scripts/generate.py writes from the family table."""
+"""Generators of scripts/generate.py: one module per file made from the
+family table, each with a function that takes the table and returns the
+file's text."""

@@ -1,0 +1,444 @@
+# Written by scripts/generate.py (scripts/generators/r_package.py) from the
+# family table, include/variates/families.hpp: do not edit by hand. The
+# prose of each help page is in man-roxygen/<function>.R.
+
+#' Continuous uniform between \code{min} and \code{max}
+#'
+#' Drawn by the variates library: one call of \code{simul_cont_uniform} per
+#' draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param min lower end.
+#' @param max upper end.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrunif
+#' @template stream
+#' @export
+vrunif <- function(n, min = 0, max = 1) {
+  .External(
+    C_vr_draw,
+    "uniform",
+    n,
+    if (missing(min)) NULL else min,
+    if (missing(max)) NULL else max
+  )
+}
+
+#' Integer uniform on \code{min}..\code{max}, both ends included
+#'
+#' Drawn by the variates library: one call of \code{integerrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template vrdunif
+#' @template stream
+#' @export
+vrdunif <- function(n, min, max) {
+  .External(C_vr_draw, "integer", n, min, max)
+}
+
+#' Normal with mean \code{mean} and standard deviation \code{sd} (polar
+#' method)
+#'
+#' Drawn by the variates library: one call of \code{simul_normal} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param mean mean.
+#' @param sd standard deviation, >= 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrnorm
+#' @template stream
+#' @export
+vrnorm <- function(n, mean = 0, sd = 1) {
+  .External(
+    C_vr_draw,
+    "normal",
+    n,
+    if (missing(mean)) NULL else mean,
+    if (missing(sd)) NULL else sd
+  )
+}
+
+#' Normal with \code{mean} and \code{sd} restricted to [\code{lower},
+#' \code{upper}]
+#'
+#' Drawn by the variates library: one call of \code{simul_2sdtranc_normal}
+#' per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param mean mean of the normal before truncation.
+#' @param sd standard deviation before truncation, > 0.
+#' @param lower lower bound (may be -inf).
+#' @param upper upper bound (may be inf).
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrtnorm
+#' @template stream
+#' @export
+vrtnorm <- function(n, mean = 0, sd = 1, lower = -Inf, upper = Inf) {
+  .External(
+    C_vr_draw,
+    "truncated_normal",
+    n,
+    if (missing(mean)) NULL else mean,
+    if (missing(sd)) NULL else sd,
+    if (missing(lower)) NULL else lower,
+    if (missing(upper)) NULL else upper
+  )
+}
+
+#' Mixture of normals: component k with probability \code{prob}[k]
+#'
+#' Drawn by the variates library: one call of \code{mixnormalrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param mean the K component means.
+#' @param sd the K component standard deviations, >= 0.
+#' @template vrnormmix
+#' @template stream
+#' @export
+vrnormmix <- function(n, prob, mean, sd) {
+  .External(C_vr_draw, "normal_mixture", n, prob, mean, sd)
+}
+
+#' Gamma with \code{shape} and \code{rate} (mean shape / rate)
+#'
+#' Drawn by the variates library: one call of \code{gammarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param shape shape, >= 0 (0 gives 0).
+#' @param rate rate (inverse scale), > 0.
+#' @param scale scale, >= 0, in place of the rate (rate = 1 / scale).
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrgamma
+#' @template stream
+#' @export
+vrgamma <- function(n, shape, rate = 1, scale = 1/rate) {
+  .External(
+    C_vr_draw,
+    "gamma",
+    n,
+    shape,
+    if (missing(rate)) NULL else rate,
+    if (missing(scale)) NULL else scale
+  )
+}
+
+#' 1 / g for g gamma with \code{shape} and rate \code{scale}
+#'
+#' Drawn by the variates library: one call of \code{invgammarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param shape shape, > 0.
+#' @param scale scale, > 0.
+#' @template recycled
+#' @template vrinvgamma
+#' @template stream
+#' @export
+vrinvgamma <- function(n, shape, scale = 1) {
+  .External(C_vr_draw, "inverse_gamma", n, shape, if (missing(scale)) NULL else scale)
+}
+
+#' Beta with shapes \code{shape1} and \code{shape2}, on [0, 1]
+#'
+#' Drawn by the variates library: one call of \code{betarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param shape1 first shape, > 0.
+#' @param shape2 second shape, > 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrbeta
+#' @template stream
+#' @export
+vrbeta <- function(n, shape1, shape2) {
+  .External(C_vr_draw, "beta", n, shape1, shape2)
+}
+
+#' Beta with shapes \code{shape1} and \code{shape2} mapped onto [\code{min},
+#' \code{max}]
+#'
+#' Drawn by the variates library: one call of \code{gbetarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param shape1 first shape, > 0.
+#' @param shape2 second shape, > 0.
+#' @param min lower end.
+#' @param max upper end.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrgbeta
+#' @template stream
+#' @export
+vrgbeta <- function(n, shape1, shape2, min = 0, max = 1) {
+  .External(
+    C_vr_draw,
+    "generalised_beta",
+    n,
+    shape1,
+    shape2,
+    if (missing(min)) NULL else min,
+    if (missing(max)) NULL else max
+  )
+}
+
+#' Chi-squared with \code{df} degrees of freedom (sum of squared normals)
+#'
+#' Drawn by the variates library: one call of \code{simul_chi_squared} per
+#' draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param df degrees of freedom, a whole number >= 1.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrchisq
+#' @template stream
+#' @export
+vrchisq <- function(n, df) {
+  .External(C_vr_draw, "chi_squared", n, df)
+}
+
+#' Exponential with \code{rate} (mean 1 / rate)
+#'
+#' Drawn by the variates library: one call of \code{exponentialrng} per
+#' draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param rate rate, > 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrexp
+#' @template stream
+#' @export
+vrexp <- function(n, rate = 1) {
+  .External(C_vr_draw, "exponential", n, if (missing(rate)) NULL else rate)
+}
+
+#' Cauchy with \code{location} and \code{scale}
+#'
+#' Drawn by the variates library: one call of \code{cauchyrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param location location (median).
+#' @param scale scale (half the interquartile range), >= 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template vrcauchy
+#' @template stream
+#' @export
+vrcauchy <- function(n, location = 0, scale = 1) {
+  .External(
+    C_vr_draw,
+    "cauchy",
+    n,
+    if (missing(location)) NULL else location,
+    if (missing(scale)) NULL else scale
+  )
+}
+
+#' Category 1..K drawn with the K probabilities \code{prob}
+#'
+#' Drawn by the variates library: one call of \code{discreterng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @template vrdiscrete
+#' @template stream
+#' @export
+vrdiscrete <- function(n, prob) {
+  .External(C_vr_draw, "discrete", n, prob)
+}
+
+#' Number of successes in \code{size} trials of probability \code{prob}
+#'
+#' Drawn by the variates library: one call of \code{binomialrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param size number of trials, >= 0.
+#' @param prob success probability, in [0, 1].
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template vrbinom
+#' @template stream
+#' @export
+vrbinom <- function(n, size, prob) {
+  .External(C_vr_draw, "binomial", n, size, prob)
+}
+
+#' Poisson count with \code{lambda}
+#'
+#' Drawn by the variates library: one call of \code{poissonrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param lambda mean, >= 0 and at most 2^30.
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template vrpois
+#' @template stream
+#' @export
+vrpois <- function(n, lambda) {
+  .External(C_vr_draw, "poisson", n, lambda)
+}
+
+#' Random order of 1..\code{n}, one permutation per draw
+#'
+#' Drawn by the variates library: one call of \code{simul_permutation} per
+#' call.
+#'
+#' @param n number of values to permute.
+#' @template vrperm
+#' @template stream
+#' @export
+vrperm <- function(n) {
+  .External(C_vr_draw, "permutation", NULL, n)
+}
+
+#' \code{size} distinct indices of 1..\code{n}, in increasing order
+#'
+#' Drawn by the variates library: one call of
+#' \code{simul_indices_ordered_sample_no_replacement} per call.
+#'
+#' @template vrosample
+#' @template stream
+#' @export
+vrosample <- function(n, size) {
+  .External(C_vr_draw, "ordered_sample", NULL, n, size)
+}
+
+#' \code{size} distinct indices of 1..\code{n}, in reservoir order
+#'
+#' Drawn by the variates library: one call of
+#' \code{simul_indices_sample_no_replacement} per call.
+#'
+#' @template vrsample
+#' @template stream
+#' @export
+vrsample <- function(n, size) {
+  .External(C_vr_draw, "sample", NULL, n, size)
+}
+
+#' Latin hypercube design: \code{n} rows of \code{d} coordinates in (0, 1)
+#'
+#' Drawn by the variates library: one call of \code{generate_LHS_design} per
+#' call.
+#'
+#' @param n number of points n.
+#' @param d number of dimensions d.
+#' @template vrlhs
+#' @template stream
+#' @export
+vrlhs <- function(n, d) {
+  .External(C_vr_draw, "lhs_design", NULL, n, d)
+}
+
+#' @description Drawn by the variates library: one call of
+#'   \code{generate_large_LHS_design} per call.
+#' @param n number of points n.
+#' @param d number of dimensions d.
+#' @template vrlargelhs
+#' @template stream
+#' @export
+vrlargelhs <- function(n, d) {
+  .External(C_vr_draw, "large_lhs_design", NULL, n, d)
+}
+
+#' Multivariate normal with \code{mean} and covariance \code{sigma} (or
+#' lower \code{factor})
+#'
+#' Drawn by the variates library: one call of \code{simul_mult_normal} or
+#' \code{simul_mult_normal_zero_mean} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param mean mean vector, d values (zero when not given).
+#' @template vrmvnorm
+#' @template stream
+#' @export
+vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL) {
+  .External(C_vr_draw, "multivariate_normal", n, mean, sigma, factor)
+}
+
+#' Mixture of multivariate normals: component k with probability
+#' \code{prob}[k]
+#'
+#' Drawn by the variates library: one call of
+#' \code{simul_mixture_mult_normal} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param prob the K component probabilities, adding up to 1.
+#' @template vrmvnormmix
+#' @template stream
+#' @export
+vrmvnormmix <- function(n, prob, mean, sigma = NULL, factor = NULL) {
+  .External(C_vr_draw, "multivariate_normal_mixture", n, prob, mean, sigma, factor)
+}
+
+#' Direction uniform on the unit sphere in \code{d} dimensions
+#'
+#' Drawn by the variates library: one call of \code{simul_uniform_direction}
+#' per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param d dimension d.
+#' @template vrdirection
+#' @template stream
+#' @export
+vrdirection <- function(n, d) {
+  .External(C_vr_draw, "uniform_direction", n, d)
+}
+
+#' Lower Wishart factor C (W = C C') with \code{df} and \code{Sigma}
+#'
+#' Drawn by the variates library: one call of \code{simul_chol_wishart} per
+#' draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @template vrwishartfactor
+#' @template stream
+#' @export
+vrwishartfactor <- function(n, df, Sigma = NULL, factor = NULL) {
+  .External(C_vr_draw, "wishart_factor", n, df, Sigma, factor)
+}
+
+#' @description Drawn by the variates library: one call of
+#'   \code{simul_wishart} per draw.
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @template vrwishart
+#' @template stream
+#' @export
+vrwishart <- function(n, df, Sigma = NULL, factor = NULL) {
+  .External(C_vr_draw, "wishart", n, df, Sigma, factor)
+}
+
+#' @description Drawn by the variates library: one call of
+#'   \code{simul_invwishart} per draw.
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @template vrinvwishart
+#' @template stream
+#' @export
+vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL) {
+  .External(C_vr_draw, "inverse_wishart", n, df, Sigma, factor)
+}
