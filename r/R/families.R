@@ -442,3 +442,165 @@ vrwishart <- function(n, df, Sigma = NULL, factor = NULL) {
 vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL) {
   .External(C_vr_draw, "inverse_wishart", n, df, Sigma, factor)
 }
+
+#' Exp of a normal with mean \code{meanlog} and standard deviation
+#' \code{sdlog}
+#'
+#' Drawn by the variates library: one call of \code{simul_normal} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param meanlog mean of the logarithm.
+#' @param sdlog standard deviation of the logarithm, >= 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrlnorm <- function(n, meanlog = 0, sdlog = 1) {
+  .External(
+    C_vr_draw,
+    "lognormal",
+    n,
+    if (missing(meanlog)) NULL else meanlog,
+    if (missing(sdlog)) NULL else sdlog
+  )
+}
+
+#' Student's t with \code{df} degrees of freedom: a normal over the root of
+#' a chi-squared per degree
+#'
+#' Drawn by the variates library: one call of \code{normalrng} or
+#' \code{gammarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param df degrees of freedom, > 0 (need not be whole).
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrt <- function(n, df) {
+  .External(C_vr_draw, "student_t", n, df)
+}
+
+#' F with \code{df1} and \code{df2} degrees of freedom: a ratio of
+#' chi-squared variates per degree
+#'
+#' Drawn by the variates library: one call of \code{gammarng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param df1 degrees of freedom of the numerator, > 0.
+#' @param df2 degrees of freedom of the denominator, > 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrf <- function(n, df1, df2) {
+  .External(C_vr_draw, "snedecor_f", n, df1, df2)
+}
+
+#' Weibull with \code{shape} and \code{scale}, by inversion
+#'
+#' Drawn by the variates library: one call of \code{uniformrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param shape shape, >= 0 (0 gives 0).
+#' @param scale scale, > 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrweibull <- function(n, shape, scale = 1) {
+  .External(C_vr_draw, "weibull", n, shape, if (missing(scale)) NULL else scale)
+}
+
+#' Logistic with \code{location} and \code{scale}, by inversion
+#'
+#' Drawn by the variates library: one call of \code{uniformrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param location location.
+#' @param scale scale, >= 0.
+#' @return A double vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrlogis <- function(n, location = 0, scale = 1) {
+  .External(
+    C_vr_draw,
+    "logistic",
+    n,
+    if (missing(location)) NULL else location,
+    if (missing(scale)) NULL else scale
+  )
+}
+
+#' Failures before the first success, of probability \code{prob} each (0, 1,
+#' ...), by inversion
+#'
+#' Drawn by the variates library: one call of \code{uniformrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param prob success probability, in (0, 1].
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrgeom <- function(n, prob) {
+  .External(C_vr_draw, "geometric_failures", n, prob)
+}
+
+#' Failures before the \code{size}-th success of probability \code{prob}: a
+#' Poisson count of gamma mean
+#'
+#' Drawn by the variates library: one call of \code{gammarng} or
+#' \code{poissonrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param size successes to wait for, > 0 (need not be whole).
+#' @param prob success probability, in (0, 1].
+#' @param mu the mean, >= 0, in place of the probability (prob = size /
+#'   (size + mu)).
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrnbinom <- function(n, size, prob = NULL, mu = NULL) {
+  .External(C_vr_draw, "negative_binomial", n, size, prob, mu)
+}
+
+#' Good items among \code{k} drawn without replacement from \code{m} good
+#' and \code{n} bad
+#'
+#' Drawn by the variates library: one call of \code{uniformrng} per call.
+#'
+#' @param m good items, >= 0.
+#' @param n bad items, >= 0.
+#' @param k items drawn, at most good + bad.
+#' @return An integer vector of length \code{n}.
+#' @template recycled
+#' @template stream
+#' @export
+vrhyper <- function(m, n, k) {
+  .External(C_vr_draw, "hypergeometric", NULL, m, n, k)
+}
+
+#' Counts of \code{size} trials over K categories of probabilities
+#' \code{prob}, by conditional binomials
+#'
+#' Drawn by the variates library: one call of \code{binomialrng} per draw.
+#'
+#' @param n number of draws. If \code{length(n) > 1}, the length is taken to
+#'   be the number required.
+#' @param size number of trials, >= 0.
+#' @param prob the K category probabilities, adding up to 1.
+#' @template stream
+#' @export
+vrmultinom <- function(n, size, prob) {
+  .External(C_vr_draw, "multinomial", n, size, prob)
+}
