@@ -132,22 +132,34 @@ inline double negative_binomial(double n, double p)
 
 // ---- Vectors ----
 
+// after[k] = x[k + 1] + ... + x[K - 1], added from the last entry, so that
+// after[K - 1] = 0 and a short tail keeps its precision (1 less the sum of
+// the entries before it would lose it).
+inline void sums_after(const double *x, int K, double *after)
+{
+    double tail = 0.0;
+    for (int k = K - 1; k >= 0; --k) {
+        after[k] = tail;
+        tail += x[k];
+    }
+}
+
 // Counts of n trials over K categories by conditional binomials: category
-// k takes binomial(remaining trials, p[k] / remaining probability), with
-// the ratio held to [0, 1]; once no trial remains nothing more is drawn,
-// and the last category takes the trials left.
-inline void multinomial(int n, const double *p, int K, int *counts)
+// k takes binomial(trials left, p[k] / (p[k] + after[k])), after being
+// sums_after(p), for k < K - 1, and the last category the trials left.
+// Each share is of the probability the vector itself leaves, not of 1 less
+// the entries before: a vector summing to 1 only within rounding still
+// gives a category of probability 0, the last included, no trial, and a
+// last positive category takes every trial left (its share is exactly 1).
+// Once no trial remains nothing more is drawn.
+inline void multinomial(int n, const double *p, const double *after, int K, int *counts)
 {
     for (int k = 0; k < K; ++k)
         counts[k] = 0;
-    double remaining_probability = 1.0;
     int remaining = n;
     for (int k = 0; k + 1 < K && remaining > 0; ++k) {
-        const double ratio = remaining_probability > 0.0 ? std::fmin(1.0, std::fmax(0.0, p[k] / remaining_probability))
-                                                         : 1.0;
-        counts[k] = binomialrng(remaining, ratio);
+        counts[k] = binomialrng(remaining, p[k] / (p[k] + after[k]));
         remaining -= counts[k];
-        remaining_probability -= p[k];
     }
     if (K > 0)
         counts[K - 1] += remaining;
@@ -160,8 +172,8 @@ inline constexpr double kDirichletStickBreakingBelow = 0.1;
 
 // A point of the K-simplex from concentrations alpha > 0. With every
 // alpha below 0.1: stick breaking, x[k] = rest * beta(alpha[k], alpha[k+1]
-// + ... + alpha[K-1]) and rest *= 1 - that beta, for k < K - 1 (tail sums
-// added from the last entry), the last taking the rest. Otherwise K unit
+// + ... + alpha[K-1]) and rest *= 1 - that beta, for k < K - 1 (the sums
+// of sums_after), the last taking the rest. Otherwise K unit
 // gammas g[k], in order, each divided by their sum (added in order).
 inline void dirichlet(const double *alpha, int K, double *x)
 {
@@ -171,11 +183,7 @@ inline void dirichlet(const double *alpha, int K, double *x)
     for (int k = 0; k < K; ++k)
         largest = std::fmax(largest, alpha[k]);
     if (largest < kDirichletStickBreakingBelow) {
-        double tail = 0.0;  // alpha[k + 1] + ... + alpha[K - 1], kept in x while it is built
-        for (int k = K - 1; k >= 0; --k) {
-            x[k] = tail;
-            tail += alpha[k];
-        }
+        sums_after(alpha, K, x);  // kept in x while it is built
         double rest = 1.0;
         for (int k = 0; k + 1 < K; ++k) {
             const double v = betarng(alpha[k], x[k]);

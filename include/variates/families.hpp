@@ -593,11 +593,14 @@ inline block multinomial(std::span<const input> in)
 {
     const int n = whole_of(in[0], rule::count);
     const std::vector<double> probs = probabilities_of(in[1]);
+    const int K = static_cast<int>(probs.size());
+    std::vector<double> after(probs.size());
+    variates::sums_after(probs.data(), K, after.data());
     block b;
     b.shape = {probs.size()};
     b.normals = static_cast<double>(probs.size());
-    b.draw_integers = [n, probs](int *counts) {
-        variates::multinomial(n, probs.data(), static_cast<int>(probs.size()), counts);
+    b.draw_integers = [n, probs, after, K](int *counts) {
+        variates::multinomial(n, probs.data(), after.data(), K, counts);
     };
     return b;
 }
