@@ -64,16 +64,20 @@ inline double rayleigh(double scale) { return scale * std::sqrt(-2.0 * std::log(
 inline double gumbel(double loc, double scale) { return loc - scale * std::log(-std::log(uniformrng())); }
 
 // Inversion of the triangular law on [left, right] with its mode: with
-// width = right - left, u <= (mode - left) / width gives
-// left + sqrt(u * width * (mode - left)), and otherwise
-// right - sqrt((1 - u) * width * (right - mode)).
+// width = right - left and the shares below = (mode - left) / width and
+// above = (right - mode) / width, u <= below gives
+// left + width * sqrt(u * below), and otherwise
+// right - width * sqrt((1 - u) * above). The width multiplies the root, not
+// the product under it, which would overflow from widths of about 1e154
+// and underflow below about 1e-154.
 inline double triangular(double left, double mode, double right)
 {
     const double u = uniformrng();
     const double width = right - left;
-    if (u <= (mode - left) / width)
-        return left + std::sqrt(u * width * (mode - left));
-    return right - std::sqrt((1.0 - u) * width * (right - mode));
+    const double below = (mode - left) / width;
+    if (u <= below)
+        return left + width * std::sqrt(u * below);
+    return right - width * std::sqrt((1.0 - u) * ((right - mode) / width));
 }
 
 // Trials up to and including the first success, 1, 2, ...:
