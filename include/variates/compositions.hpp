@@ -125,8 +125,9 @@ inline double std_exponential() { return exponentialrng(1.0); }
 
 // Failures before the n-th success (n may be fractional): a Poisson count
 // whose mean is a gamma variate of shape n and rate p / (1 - p), the gamma
-// drawn first. p = 1 gives 0 without a draw. Counts saturate at INT_MAX
-// where the gamma variate reaches 2^32 (the Poisson generator's rule).
+// drawn first. p = 1 gives 0 without a draw. A count past INT_MAX is
+// INT_MAX, as the Poisson generator delivers it: most counts are, once the
+// gamma variate passes about 2^31, and all from 2^32 on.
 inline double negative_binomial(double n, double p)
 {
     if (p == 1.0)
