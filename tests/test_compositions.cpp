@@ -5,6 +5,7 @@
 // uniforms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -140,16 +141,24 @@ Values dirichlet_by_gammas(const Values &alpha)
     return x;
 }
 
-Values dirichlet_by_sticks(const Values &alpha)
+// The unit gammas as logarithms: log g + log(u) / a, g of shape a + 1
+// drawn first; then exp(l - largest l) over their sum.
+Values dirichlet_by_log_gammas(const Values &alpha)
 {
-    Values x(alpha.size());
-    double rest = 1.0;
-    for (std::size_t k = 0; k + 1 < alpha.size(); ++k) {
-        const double v = betarng(alpha[k], sum_after(alpha, k));
-        x[k] = rest * v;
-        rest *= 1.0 - v;
+    Values l;
+    for (double a : alpha) {
+        const double g = gammarng(a + 1.0, 1.0);
+        l.push_back(std::log(g) + std::log(uniformrng()) / a);
     }
-    x.back() = rest;
+    const double top = *std::max_element(l.begin(), l.end());
+    Values x;
+    double sum = 0.0;
+    for (double v : l) {
+        x.push_back(std::exp(v - top));
+        sum += x.back();
+    }
+    for (double &v : x)
+        v /= sum;
     return x;
 }
 
@@ -335,13 +344,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return multinomial_parts(3, kShortRun); }},
         PartsCase{"DirichletByGammas", [] { return dirichlet(kSomeLarge); },
                   [] { return dirichlet_by_gammas(kSomeLarge); }},
-        PartsCase{"DirichletBySticks", [] { return dirichlet(kAllSmall); },
-                  [] { return dirichlet_by_sticks(kAllSmall); }},
+        PartsCase{"DirichletByLogGammas", [] { return dirichlet(kAllSmall); },
+                  [] { return dirichlet_by_log_gammas(kAllSmall); }},
         PartsCase{"DirichletByGammasFromTheThreshold", [] { return dirichlet(kAtTheThreshold); },
                   [] { return dirichlet_by_gammas(kAtTheThreshold); }},
         PartsCase{"DirichletOfOneByAGamma", [] { return dirichlet({3.0}); },
                   [] { return dirichlet_by_gammas({3.0}); }},
-        PartsCase{"DirichletOfOneByNoStick", [] { return dirichlet({0.05}); }, [] { return Values{1.0}; }, 0}),
+        PartsCase{"DirichletOfOneByALogGamma", [] { return dirichlet({0.05}); },
+                  [] { return dirichlet_by_log_gammas({0.05}); }}),
     CaseName());
 
 // ---- Edge paths on scripted uniforms ----

@@ -407,6 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1403784aed94d726u, 4000},
         StreamCase{"Multinomial", multinomial(50, 5), 0x43b355490ef8b539u, 1600},
         StreamCase{"DirichletByGammas", dirichlet({0.5, 1.5, 3.0}), 0x817340375fee7545u, 2904},
-        // Plain libm path: 0xe1d898baf640403d.
-        StreamCase{"DirichletBySticks", dirichlet({0.05, 0.02, 0.08}), 0x63029c0d9bbe3087u, 3370}),
+        // Plain libm path: 0xc90aaf9e5999c564.
+        StreamCase{"DirichletByLogGammas", dirichlet({0.05, 0.02, 0.08}), 0x8ebb974a9d08f8efu,
+                   4060}),
     CaseName());

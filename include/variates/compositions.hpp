@@ -170,16 +170,32 @@ inline void multinomial(int n, const double *p, const double *after, int K, int 
         counts[K - 1] += remaining;
 }
 
-// Below this largest concentration the Dirichlet breaks a stick with beta
-// variates, which keep tiny shapes in their logarithms; from it on it
-// normalises gamma variates.
-inline constexpr double kDirichletStickBreakingBelow = 0.1;
+// Below this largest concentration any of the Dirichlet's gamma variates
+// may underflow to 0 (at 0.01 one in about 1700 does, at 0.001 about half,
+// and all of them at once give 0 / 0): the variates are then drawn as
+// logarithms.
+inline constexpr double kDirichletLogarithmsBelow = 0.1;
 
-// A point of the K-simplex from concentrations alpha > 0. With every
-// alpha below 0.1: stick breaking, x[k] = rest * beta(alpha[k], alpha[k+1]
-// + ... + alpha[K-1]) and rest *= 1 - that beta, for k < K - 1 (the sums
-// of sums_after), the last taking the rest. Otherwise K unit
-// gammas g[k], in order, each divided by their sum (added in order).
+// The logarithm of a unit gamma variate of shape a, log(g) + log(u) / a,
+// for g a unit gamma variate of shape a + 1, drawn first, and then the
+// uniform u: g * u^(1/a) is gamma of shape a, and its logarithm does not
+// underflow.
+inline double log_gamma_variate(double a)
+{
+    const double g = gammarng(a + 1.0, 1.0);
+    return std::log(g) + std::log(uniformrng()) / a;
+}
+
+// A point of the K-simplex from concentrations alpha > 0. With the largest
+// alpha at least 0.1: K unit gammas g[k], in order, each divided by their
+// sum (added in order). Below: the logarithms l[k] of K unit gammas, in
+// order, by log_gamma_variate, and x[k] = exp(l[k] - m) / s, m being the
+// largest l[k] and s the sum of the exp(l[k] - m), added in order; a
+// component below the double range is 0, and every other keeps its
+// precision. (Stick breaking with beta variates, x[k] = rest * v and
+// rest *= 1 - v, would lose every rest below 2^-53 of the stick to the
+// rounding of v near 1, which at these concentrations is one draw in a
+// hundred.)
 inline void dirichlet(const double *alpha, int K, double *x)
 {
     if (K <= 0)
@@ -187,21 +203,22 @@ inline void dirichlet(const double *alpha, int K, double *x)
     double largest = 0.0;
     for (int k = 0; k < K; ++k)
         largest = std::fmax(largest, alpha[k]);
-    if (largest < kDirichletStickBreakingBelow) {
-        sums_after(alpha, K, x);  // kept in x while it is built
-        double rest = 1.0;
-        for (int k = 0; k + 1 < K; ++k) {
-            const double v = betarng(alpha[k], x[k]);
-            x[k] = rest * v;
-            rest *= 1.0 - v;
-        }
-        x[K - 1] = rest;
-        return;
-    }
     double sum = 0.0;
-    for (int k = 0; k < K; ++k) {
-        x[k] = gammarng(alpha[k], 1.0);
-        sum += x[k];
+    if (largest < kDirichletLogarithmsBelow) {
+        double top = -HUGE_VAL;
+        for (int k = 0; k < K; ++k) {
+            x[k] = log_gamma_variate(alpha[k]);
+            top = std::fmax(top, x[k]);
+        }
+        for (int k = 0; k < K; ++k) {
+            x[k] = std::exp(x[k] - top);
+            sum += x[k];
+        }
+    } else {
+        for (int k = 0; k < K; ++k) {
+            x[k] = gammarng(alpha[k], 1.0);
+            sum += x[k];
+        }
     }
     for (int k = 0; k < K; ++k)
         x[k] /= sum;

@@ -1052,8 +1052,8 @@ inline constexpr family kFamilies[] = {
      .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
      .prepare = blocks::multinomial},
     {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
-     .summary = "a point of the simplex with concentrations {alpha}, from gamma or beta variates",
-     .c_functions = "gammarng betarng", .type = result_type::real, .parameters = parameters::dirichlet,
+     .summary = "a point of the simplex with concentrations {alpha}, from normalised gamma variates",
+     .c_functions = "gammarng uniformrng", .type = result_type::real, .parameters = parameters::dirichlet,
      .prepare = blocks::dirichlet},
 };
 
