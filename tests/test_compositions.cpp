@@ -84,7 +84,11 @@ Values block(const char *name, const std::vector<families::input> &inputs)
     return x;
 }
 
-Values multinomial(double n, const Values &probs) { return block("multinomial", {number(n), vector_of(probs)}); }
+Values multinomial(double n, const Values &probs)
+{
+    return block("multinomial", {number(n), vector_of(probs)});
+}
+
 Values dirichlet(const Values &alpha) { return block("dirichlet", {vector_of(alpha)}); }
 
 std::vector<std::uint64_t> bits(const Values &x)
@@ -176,7 +180,10 @@ double hypergeometric_parts(double good, double bad, double drawn)
     return found;
 }
 
-double negative_binomial_parts(double size, double p) { return poissonrng(gammarng(size, p / (1.0 - p))); }
+double negative_binomial_parts(double size, double p)
+{
+    return poissonrng(gammarng(size, p / (1.0 - p)));
+}
 
 // ---- Against the parts ----
 
@@ -215,7 +222,8 @@ TEST_P(AgainstItsParts, GivesTheSameBitsFromTheSameDraws)
     const PartsCase &c = GetParam();
     for (int seed = 1; seed <= 12; ++seed) {
         for (bool cache_full : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << (cache_full ? ", a normal held" : ""));
+            SCOPED_TRACE(testing::Message() << "seed " << seed
+                                            << (cache_full ? ", a normal held" : ""));
             start(seed, cache_full);
             DrawCount parts_drawn;
             const Values expected = c.parts();
@@ -244,7 +252,8 @@ const Values kAtTheThreshold = {0.1, 0.01};
 INSTANTIATE_TEST_SUITE_P(
     Compositions, AgainstItsParts,
     testing::Values(
-        PartsCase{"StdUniform", [] { return scalar("std_uniform", {}); }, [] { return Values{uniformrng()}; }, 1},
+        PartsCase{"StdUniform", [] { return scalar("std_uniform", {}); },
+                  [] { return Values{uniformrng()}; }, 1},
         PartsCase{"StdExponential", [] { return scalar("std_exponential", {}); },
                   [] { return Values{exponentialrng(1.0)}; }, 1},
         PartsCase{"StdGammaBelowOne", [] { return scalar("std_gamma", {0.4}); },
@@ -289,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"Laplace", [] { return scalar("laplace", {-1.0, 3.0}); },
                   [] {
                       const double u = uniformrng();
-                      return Values{u < 0.5 ? -1.0 + 3.0 * std::log(2.0 * u) : -1.0 - 3.0 * std::log(2.0 - 2.0 * u)};
+                      return Values{u < 0.5 ? -1.0 + 3.0 * std::log(2.0 * u)
+                                            : -1.0 - 3.0 * std::log(2.0 - 2.0 * u)};
                   },
                   1},
         PartsCase{"Logistic", [] { return scalar("logistic", {2.0, 0.5}); },
@@ -315,12 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"Geometric", [] { return scalar("geometric", {0.3}); },
                   [] { return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3))}; }, 1},
         PartsCase{"GeometricFailures", [] { return scalar("geometric_failures", {0.3}); },
-                  [] { return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3)) - 1.0}; }, 1},
+                  [] {
+                      return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3)) - 1.0};
+                  },
+                  1},
         // Gamma shapes below and above 1; Poisson means by inversion and by
         // multiplication.
-        PartsCase{"NegativeBinomialSmallSize", [] { return scalar("negative_binomial", {0.5, 0.1}); },
+        PartsCase{"NegativeBinomialSmallSize",
+                  [] { return scalar("negative_binomial", {0.5, 0.1}); },
                   [] { return Values{negative_binomial_parts(0.5, 0.1)}; }},
-        PartsCase{"NegativeBinomialLargeMean", [] { return scalar("negative_binomial", {10.0, 0.2}); },
+        PartsCase{"NegativeBinomialLargeMean",
+                  [] { return scalar("negative_binomial", {10.0, 0.2}); },
                   [] { return Values{negative_binomial_parts(10.0, 0.2)}; }},
         // R's mean mu in place of the probability: prob = size / (size + mu).
         PartsCase{"NegativeBinomialFromItsMean",
@@ -336,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"Hypergeometric", [] { return scalar("hypergeometric", {7.0, 5.0, 4.0}); },
                   [] { return Values{hypergeometric_parts(7.0, 5.0, 4.0)}; }, 4},
         // The 3 items left out are drawn instead of the 9 taken.
-        PartsCase{"HypergeometricByItsComplement", [] { return scalar("hypergeometric", {7.0, 5.0, 9.0}); },
+        PartsCase{"HypergeometricByItsComplement",
+                  [] { return scalar("hypergeometric", {7.0, 5.0, 9.0}); },
                   [] { return Values{7.0 - hypergeometric_parts(7.0, 5.0, 3.0)}; }, 3},
         PartsCase{"MultinomialWithAZeroProbability", [] { return multinomial(20, kProbabilities); },
                   [] { return multinomial_parts(20, kProbabilities); }},
@@ -382,9 +398,12 @@ TEST_P(OnScriptedUniforms, GivesTheExpectedValues)
 INSTANTIATE_TEST_SUITE_P(
     Compositions, OnScriptedUniforms,
     testing::Values(
-        ScriptedCase{"WeibullShapeZeroDrawsNothing", {}, [] { return scalar("weibull", {0.0, 2.0}); }, {0.0}},
-        ScriptedCase{"StdGammaShapeZeroDrawsNothing", {}, [] { return scalar("std_gamma", {0.0}); }, {0.0}},
-        ScriptedCase{"LaplaceAtOneHalfGivesTheLocation", {kHalf}, [] { return scalar("laplace", {-1.5, 3.0}); },
+        ScriptedCase{"WeibullShapeZeroDrawsNothing", {},
+                     [] { return scalar("weibull", {0.0, 2.0}); }, {0.0}},
+        ScriptedCase{"StdGammaShapeZeroDrawsNothing", {}, [] { return scalar("std_gamma", {0.0}); },
+                     {0.0}},
+        ScriptedCase{"LaplaceAtOneHalfGivesTheLocation", {kHalf},
+                     [] { return scalar("laplace", {-1.5, 3.0}); },
                      {-1.5}},
         ScriptedCase{"LaplaceOnEitherSideOfOneHalf",
                      {kQuarter, 3 * kQuarter},
@@ -394,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return scalar("triangular", {1.0, 1.0, 5.0}); }, {3.0}},
         ScriptedCase{"TriangularWithTheModeAtTheRight", {kQuarter},
                      [] { return scalar("triangular", {1.0, 5.0, 5.0}); }, {3.0}},
-        ScriptedCase{"TriangularAtTheModeFromBelow", {kQuarter}, [] { return scalar("triangular", {0.0, 1.0, 4.0}); },
+        ScriptedCase{"TriangularAtTheModeFromBelow", {kQuarter},
+                     [] { return scalar("triangular", {0.0, 1.0, 4.0}); },
                      {1.0}},
         // log(u) / log(1 - p) is 1 and 2 exactly at u = 1/2 and 1/4; a u
         // just below 1/4 is a third trial.
@@ -404,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {1.0, 2.0, 3.0}},
         ScriptedCase{"GeometricCertainSuccessTakesItsUniform", {1, INT_MAX},
                      [] { return scalar("geometric", {1.0}, 2); }, {1.0, 1.0}},
-        ScriptedCase{"GeometricFailuresCertainSuccess", {kHalf}, [] { return scalar("geometric_failures", {1.0}); },
+        ScriptedCase{"GeometricFailuresCertainSuccess", {kHalf},
+                     [] { return scalar("geometric_failures", {1.0}); },
                      {0.0}},
         ScriptedCase{"NegativeBinomialCertainSuccessDrawsNothing", {},
                      [] { return scalar("negative_binomial", {3.0, 1.0}); }, {0.0}},
@@ -416,9 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
         // One item left out of 4 taken from 5: good (1.25 < 2), then bad.
         ScriptedCase{"HypergeometricByTheItemsLeftOut", {kQuarter, 3 * kQuarter},
                      [] { return scalar("hypergeometric", {2.0, 3.0, 4.0}, 2); }, {1.0, 2.0}},
-        ScriptedCase{"HypergeometricEmptySample", {}, [] { return scalar("hypergeometric", {4.0, 6.0, 0.0}); },
+        ScriptedCase{"HypergeometricEmptySample", {},
+                     [] { return scalar("hypergeometric", {4.0, 6.0, 0.0}); },
                      {0.0}},
-        ScriptedCase{"HypergeometricWholePopulation", {}, [] { return scalar("hypergeometric", {4.0, 6.0, 10.0}); },
+        ScriptedCase{"HypergeometricWholePopulation", {},
+                     [] { return scalar("hypergeometric", {4.0, 6.0, 10.0}); },
                      {4.0}},
         // binomial(1, 1/4) is 1 above u = 3/4: the trial is spent, nothing more is drawn.
         ScriptedCase{"MultinomialStopsWhenTheTrialsRunOut", {7 * kEighth},
@@ -431,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"MultinomialZeroLastProbabilityTakesNoTrial", {INT_MAX},
                      [] { return multinomial(1000, {1.0 - 1e-9, 0.0}); }, {1000.0, 0.0}},
         ScriptedCase{"MultinomialOneCategory", {}, [] { return multinomial(7, {1.0}); }, {7.0}},
-        ScriptedCase{"MultinomialNoTrials", {}, [] { return multinomial(0, {0.5, 0.5}); }, {0.0, 0.0}}),
+        ScriptedCase{"MultinomialNoTrials", {}, [] { return multinomial(0, {0.5, 0.5}); },
+                     {0.0, 0.0}}),
     CaseName());
 
 // Counts far beyond any int: the double -log(u) / p, rounded up.
