@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <vector>
 
 namespace fit {
@@ -65,6 +67,24 @@ double equiprobable_p(Draw draw, Cdf cdf, long count, int buckets = 100)
         ++observed[cell];
     }
     return chi_square_p(observed, std::vector<double>(buckets, 1.0 / buckets));
+}
+
+// A named case of a continuous law: draws from a fixed seed against the
+// distribution function.
+struct FitCase {
+    const char *name;
+    unsigned seed;
+    std::function<double()> draw;
+    std::function<double(double)> cdf;
+};
+
+inline void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+
+// The distribution function of a Boost.Math distribution.
+template <typename Dist>
+std::function<double(double)> cdf_of(Dist dist)
+{
+    return [dist](double x) { return cdf(dist, x); };
 }
 
 // Chi-square p-value of `count` integer draws against the distribution

@@ -39,19 +39,8 @@ namespace {
 
 namespace math = boost::math;
 
-template <typename Dist> std::function<double(double)> cdf_of(Dist dist)
-{
-    return [dist](double x) { return math::cdf(dist, x); };
-}
-
-struct FitCase {
-    const char *name;
-    unsigned seed;
-    std::function<double()> draw;
-    std::function<double(double)> cdf;
-};
-
-void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+using fit::cdf_of;
+using fit::FitCase;
 
 // NumPy's Pareto II (Lomax) is Pareto I of scale 1 moved down by 1.
 std::function<double(double)> lomax_cdf(double shape)
