@@ -64,16 +64,20 @@ inline double rayleigh(double scale) { return scale * std::sqrt(-2.0 * std::log(
 inline double gumbel(double loc, double scale) { return loc - scale * std::log(-std::log(uniformrng())); }
 
 // Inversion of the triangular law on [left, right] with its mode: with
-// width = right - left, u <= (mode - left) / width gives
-// left + sqrt(u * width * (mode - left)), and otherwise
-// right - sqrt((1 - u) * width * (right - mode)).
+// width = right - left and the shares below = (mode - left) / width and
+// above = (right - mode) / width, u <= below gives
+// left + width * sqrt(u * below), and otherwise
+// right - width * sqrt((1 - u) * above). The width multiplies the root, not
+// the product under it, which would overflow from widths of about 1e154
+// and underflow below about 1e-154.
 inline double triangular(double left, double mode, double right)
 {
     const double u = uniformrng();
     const double width = right - left;
-    if (u <= (mode - left) / width)
-        return left + std::sqrt(u * width * (mode - left));
-    return right - std::sqrt((1.0 - u) * width * (right - mode));
+    const double below = (mode - left) / width;
+    if (u <= below)
+        return left + width * std::sqrt(u * below);
+    return right - width * std::sqrt((1.0 - u) * ((right - mode) / width));
 }
 
 // Trials up to and including the first success, 1, 2, ...:
@@ -121,8 +125,9 @@ inline double std_exponential() { return exponentialrng(1.0); }
 
 // Failures before the n-th success (n may be fractional): a Poisson count
 // whose mean is a gamma variate of shape n and rate p / (1 - p), the gamma
-// drawn first. p = 1 gives 0 without a draw. Counts saturate at INT_MAX
-// where the gamma variate reaches 2^32 (the Poisson generator's rule).
+// drawn first. p = 1 gives 0 without a draw. A count past INT_MAX is
+// INT_MAX, as the Poisson generator delivers it: most counts are, once the
+// gamma variate passes about 2^31, and all from 2^32 on.
 inline double negative_binomial(double n, double p)
 {
     if (p == 1.0)
@@ -132,37 +137,65 @@ inline double negative_binomial(double n, double p)
 
 // ---- Vectors ----
 
+// after[k] = x[k + 1] + ... + x[K - 1], added from the last entry, so that
+// after[K - 1] = 0 and a short tail keeps its precision (1 less the sum of
+// the entries before it would lose it).
+inline void sums_after(const double *x, int K, double *after)
+{
+    double tail = 0.0;
+    for (int k = K - 1; k >= 0; --k) {
+        after[k] = tail;
+        tail += x[k];
+    }
+}
+
 // Counts of n trials over K categories by conditional binomials: category
-// k takes binomial(remaining trials, p[k] / remaining probability), with
-// the ratio held to [0, 1]; once no trial remains nothing more is drawn,
-// and the last category takes the trials left.
-inline void multinomial(int n, const double *p, int K, int *counts)
+// k takes binomial(trials left, p[k] / (p[k] + after[k])), after being
+// sums_after(p), for k < K - 1, and the last category the trials left.
+// Each share is of the probability the vector itself leaves, not of 1 less
+// the entries before: a vector summing to 1 only within rounding still
+// gives a category of probability 0, the last included, no trial, and a
+// last positive category takes every trial left (its share is exactly 1).
+// Once no trial remains nothing more is drawn.
+inline void multinomial(int n, const double *p, const double *after, int K, int *counts)
 {
     for (int k = 0; k < K; ++k)
         counts[k] = 0;
-    double remaining_probability = 1.0;
     int remaining = n;
     for (int k = 0; k + 1 < K && remaining > 0; ++k) {
-        const double ratio = remaining_probability > 0.0 ? std::fmin(1.0, std::fmax(0.0, p[k] / remaining_probability))
-                                                         : 1.0;
-        counts[k] = binomialrng(remaining, ratio);
+        counts[k] = binomialrng(remaining, p[k] / (p[k] + after[k]));
         remaining -= counts[k];
-        remaining_probability -= p[k];
     }
     if (K > 0)
         counts[K - 1] += remaining;
 }
 
-// Below this largest concentration the Dirichlet breaks a stick with beta
-// variates, which keep tiny shapes in their logarithms; from it on it
-// normalises gamma variates.
-inline constexpr double kDirichletStickBreakingBelow = 0.1;
+// Below this largest concentration any of the Dirichlet's gamma variates
+// may underflow to 0 (at 0.01 one in about 1700 does, at 0.001 about half,
+// and all of them at once give 0 / 0): the variates are then drawn as
+// logarithms.
+inline constexpr double kDirichletLogarithmsBelow = 0.1;
 
-// A point of the K-simplex from concentrations alpha > 0. With every
-// alpha below 0.1: stick breaking, x[k] = rest * beta(alpha[k], alpha[k+1]
-// + ... + alpha[K-1]) and rest *= 1 - that beta, for k < K - 1 (tail sums
-// added from the last entry), the last taking the rest. Otherwise K unit
-// gammas g[k], in order, each divided by their sum (added in order).
+// The logarithm of a unit gamma variate of shape a, log(g) + log(u) / a,
+// for g a unit gamma variate of shape a + 1, drawn first, and then the
+// uniform u: g * u^(1/a) is gamma of shape a, and its logarithm does not
+// underflow.
+inline double log_gamma_variate(double a)
+{
+    const double g = gammarng(a + 1.0, 1.0);
+    return std::log(g) + std::log(uniformrng()) / a;
+}
+
+// A point of the K-simplex from concentrations alpha > 0. With the largest
+// alpha at least 0.1: K unit gammas g[k], in order, each divided by their
+// sum (added in order). Below: the logarithms l[k] of K unit gammas, in
+// order, by log_gamma_variate, and x[k] = exp(l[k] - m) / s, m being the
+// largest l[k] and s the sum of the exp(l[k] - m), added in order; a
+// component below the double range is 0, and every other keeps its
+// precision. (Stick breaking with beta variates, x[k] = rest * v and
+// rest *= 1 - v, would lose every rest below 2^-53 of the stick to the
+// rounding of v near 1, which at these concentrations is one draw in a
+// hundred.)
 inline void dirichlet(const double *alpha, int K, double *x)
 {
     if (K <= 0)
@@ -170,25 +203,22 @@ inline void dirichlet(const double *alpha, int K, double *x)
     double largest = 0.0;
     for (int k = 0; k < K; ++k)
         largest = std::fmax(largest, alpha[k]);
-    if (largest < kDirichletStickBreakingBelow) {
-        double tail = 0.0;  // alpha[k + 1] + ... + alpha[K - 1], kept in x while it is built
-        for (int k = K - 1; k >= 0; --k) {
-            x[k] = tail;
-            tail += alpha[k];
-        }
-        double rest = 1.0;
-        for (int k = 0; k + 1 < K; ++k) {
-            const double v = betarng(alpha[k], x[k]);
-            x[k] = rest * v;
-            rest *= 1.0 - v;
-        }
-        x[K - 1] = rest;
-        return;
-    }
     double sum = 0.0;
-    for (int k = 0; k < K; ++k) {
-        x[k] = gammarng(alpha[k], 1.0);
-        sum += x[k];
+    if (largest < kDirichletLogarithmsBelow) {
+        double top = -HUGE_VAL;
+        for (int k = 0; k < K; ++k) {
+            x[k] = log_gamma_variate(alpha[k]);
+            top = std::fmax(top, x[k]);
+        }
+        for (int k = 0; k < K; ++k) {
+            x[k] = std::exp(x[k] - top);
+            sum += x[k];
+        }
+    } else {
+        for (int k = 0; k < K; ++k) {
+            x[k] = gammarng(alpha[k], 1.0);
+            sum += x[k];
+        }
     }
     for (int k = 0; k < K; ++k)
         x[k] /= sum;

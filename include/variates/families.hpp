@@ -613,11 +613,14 @@ inline block multinomial(std::span<const input> in)
 {
     const int n = whole_of(in[0], rule::count);
     const std::vector<double> probs = probabilities_of(in[1]);
+    const int K = static_cast<int>(probs.size());
+    std::vector<double> after(probs.size());
+    variates::sums_after(probs.data(), K, after.data());
     block b;
     b.shape = {probs.size()};
     b.normals = static_cast<double>(probs.size());
-    b.draw_integers = [n, probs](int *counts) {
-        variates::multinomial(n, probs.data(), static_cast<int>(probs.size()), counts);
+    b.draw_integers = [n, probs, after, K](int *counts) {
+        variates::multinomial(n, probs.data(), after.data(), K, counts);
     };
     return b;
 }
@@ -1071,8 +1074,8 @@ inline constexpr family kFamilies[] = {
      .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
      .prepare = blocks::multinomial, .dimensions = 1},
     {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
-     .summary = "a point of the simplex with concentrations {alpha}, from gamma or beta variates",
-     .c_functions = "gammarng betarng", .type = result_type::real, .parameters = parameters::dirichlet,
+     .summary = "a point of the simplex with concentrations {alpha}, from normalised gamma variates",
+     .c_functions = "gammarng uniformrng", .type = result_type::real, .parameters = parameters::dirichlet,
      .prepare = blocks::dirichlet, .dimensions = 1},
 };
 
