@@ -340,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // The compositions, recorded when they were added, on glibc 2.36's libm
-// taking its FMA path. Two of them meet a result its plain path rounds
-// apart, and give there the digests noted beside them.
+// taking its FMA path; two of them meet a result its plain path rounds
+// apart, and hold that path's digest too.
 INSTANTIATE_TEST_SUITE_P(
     Compositions, Stream,
     testing::Values(
@@ -349,9 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"StdExponential", repeat(variates::std_exponential), 0xb8c294df79ccd29bu, 400},
         StreamCase{"StdGamma", repeat([] { return variates::std_gamma(2.5); }),
                    0x4a0e3f4e681ce710u, 936},
-        // Plain libm path: 0x87c020ff009a2996.
         StreamCase{"Lognormal", repeat([] { return variates::lognormal(0.5, 0.75); }),
-                   0x84c1f0f901c6b632u, 502},
+                   0x84c1f0f901c6b632u, 502, 0x87c020ff009a2996u},
         StreamCase{"StudentT", repeat([] { return variates::student_t(3.0); }),
                    0x86f1b1bc5d812e99u, 1472},
         StreamCase{"StudentTSmallDf", repeat([] { return variates::student_t(0.5); }),
@@ -392,7 +391,6 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1403784aed94d726u, 4000},
         StreamCase{"Multinomial", multinomial(50, 5), 0x43b355490ef8b539u, 1600},
         StreamCase{"DirichletByGammas", dirichlet({0.5, 1.5, 3.0}), 0x817340375fee7545u, 2904},
-        // Plain libm path: 0xc90aaf9e5999c564.
         StreamCase{"DirichletByLogGammas", dirichlet({0.05, 0.02, 0.08}), 0x8ebb974a9d08f8efu,
-                   4060}),
+                   4060, 0xc90aaf9e5999c564u}),
     CaseName());
