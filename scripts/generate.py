@@ -12,13 +12,13 @@ A generated block inside a hand-written file lies between a line holding
 "generated: <name>" and a line holding "end generated: <name>", each in the
 file's own comment syntax."""
 import argparse
-import json
 import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
+import variates_table
+
+ROOT = variates_table.ROOT
 
 
 def names_table(table):
@@ -63,13 +63,10 @@ def replace_block(text, name, body, path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", default=DEFAULT_TABLE)
+    parser.add_argument("--table", default=variates_table.DEFAULT)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    if not os.path.exists(args.table):
-        sys.exit(f"{args.table} is missing: build the target variates_table first")
-    with open(args.table) as f:
-        table = json.load(f)
+    table = variates_table.load(args.table)
 
     stale = []
     for path, block, make in GENERATED:

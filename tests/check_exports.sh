@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Checks the built shared object: the functions that the public header
-# declares, the one function list (its names one a line, as the build writes
-# them from variates_functions.h) and the object's exports are the same set; the object carries its SONAME and (unless
-# "--any-needed" is given, as for sanitizer builds) names only libc as a
-# needed library.
+# declares, the one function list (as the build writes it out, in
+# variates-table.json, read with the given Python interpreter) and the
+# object's exports are the same set; the object carries its SONAME and
+# (unless "--any-needed" is given, as for sanitizer builds) names only libc as
+# a needed library.
+#
+#   check_exports.sh PYTHON TABLE LIBRARY HEADER [--any-needed]
 set -euo pipefail
-lib=$1 header=$2 names=$3 needed_rule=${4:-}
+python=$1 table=$2 lib=$3 header=$4 needed_rule=${5:-}
+reader=$(dirname "$0")/../scripts/variates_table.py
 
 declared=$(grep -oE '^VARIATES_API [^(]*\(' "$header" | sed -E 's/.*[ *]([A-Za-z_0-9]+)\($/\1/' | sort)
-listed=$(sort "$names")
+listed=$("$python" "$reader" --table "$table" functions | sort)
 exported=$(nm -D --defined-only "$lib" | awk '{print $NF}' | sed 's/@.*//' | sort)
 
 same() {
@@ -18,8 +22,8 @@ same() {
     exit 1
   fi
 }
-same "the header's declarations" "$declared" "variates_functions.h" "$listed"
-same "variates_functions.h" "$listed" "the exported symbols" "$exported"
+same "the header's declarations" "$declared" "the function list" "$listed"
+same "the function list" "$listed" "the exported symbols" "$exported"
 echo "exports: $(echo "$exported" | wc -l) functions, as declared and listed"
 
 soname=$(readelf -d "$lib" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
