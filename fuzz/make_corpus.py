@@ -4,8 +4,13 @@
 given with --table), a few inputs named <function>_<variant> that select it
 by name, with small seeds and plain argument bytes. Run from the repository
 root: python3 fuzz/make_corpus.py (it rewrites those seeds in fuzz/corpus/
-and keeps the regress_* inputs, each a case the fuzzer once found)."""
+and keeps the regress_* inputs, each a case the fuzzer once found).
+
+Each function's argument bytes come from a stream seeded by its own name,
+so adding or removing a function leaves every other function's seeds as
+they are."""
 import argparse
+import hashlib
 import os
 import random
 import sys
@@ -14,6 +19,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
 sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
 import variates_table  # noqa: E402
+
+
+def stream_of(function):
+    """A generator seeded by the function's name alone."""
+    return random.Random(int.from_bytes(hashlib.sha256(function.encode()).digest()[:8], "big"))
 
 
 def seed_input(function, variant, rng):
@@ -32,8 +42,8 @@ def main():
     for name in os.listdir(CORPUS):
         if not name.startswith("regress_"):
             os.remove(os.path.join(CORPUS, name))
-    rng = random.Random(20261220)
     for function in functions:
+        rng = stream_of(function)
         for variant in range(3):
             with open(os.path.join(CORPUS, f"{function}_{variant}"), "wb") as f:
                 f.write(seed_input(function, variant, rng))
