@@ -54,8 +54,9 @@ GENERATED = [
 
 
 def replace_block(text, name, body, path):
-    pattern = re.compile(r"(^.*generated: %s.*\n)(.*?)(^.*end generated: %s.*$)" % (re.escape(name), re.escape(name)),
-                         re.M | re.S)
+    # The marker lines are matched within their line; only the body spans lines.
+    pattern = re.compile(r"(^[^\n]*generated: %s[^\n]*\n)(.*?)(^[^\n]*end generated: %s[^\n]*$)"
+                         % (re.escape(name), re.escape(name)), re.M | re.S)
     if not pattern.search(text):
         sys.exit(f"{path} has no block 'generated: {name}'")
     return pattern.sub(lambda m: m.group(1) + body + m.group(3), text, count=1)
