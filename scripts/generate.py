@@ -17,6 +17,8 @@ import re
 import sys
 
 import variates_table
+from generators import manual_page
+from generators import tool_guide
 
 ROOT = variates_table.ROOT
 
@@ -50,6 +52,8 @@ def names_table(table):
 # (path relative to the root, block name or None for the whole file, maker)
 GENERATED = [
     ("docs/names.md", None, names_table),
+    ("tools/variates.1", "distributions", manual_page.distributions),
+    ("docs/tool.md", "subcommands", tool_guide.subcommands),
 ]
 
 
