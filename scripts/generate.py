@@ -12,16 +12,17 @@ A generated block inside a hand-written file lies between a line holding
 "generated: <name>" and a line holding "end generated: <name>", each in the
 file's own comment syntax."""
 import argparse
-import json
 import os
 import re
 import sys
 
+import variates_table
+from generators import manual_page
 from generators import python_stubs
 from generators import r_package
+from generators import tool_guide
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-DEFAULT_TABLE = os.path.join(ROOT, "build", "release", "variates-table.json")
+ROOT = variates_table.ROOT
 
 
 def names_table(table):
@@ -57,12 +58,15 @@ GENERATED = [
     ("docs/names.md", None, names_table),
     ("python/variates/_core.pyi", None, python_stubs.make),
     ("r/R/families.R", None, r_package.families_r),
+    ("tools/variates.1", "distributions", manual_page.distributions),
+    ("docs/tool.md", "subcommands", tool_guide.subcommands),
 ]
 
 
 def replace_block(text, name, body, path):
-    pattern = re.compile(r"(^.*generated: %s.*\n)(.*?)(^.*end generated: %s.*$)" % (re.escape(name), re.escape(name)),
-                         re.M | re.S)
+    # The marker lines are matched within their line; only the body spans lines.
+    pattern = re.compile(r"(^[^\n]*generated: %s[^\n]*\n)(.*?)(^[^\n]*end generated: %s[^\n]*$)"
+                         % (re.escape(name), re.escape(name)), re.M | re.S)
     if not pattern.search(text):
         sys.exit(f"{path} has no block 'generated: {name}'")
     return pattern.sub(lambda m: m.group(1) + body + m.group(3), text, count=1)
@@ -70,13 +74,10 @@ def replace_block(text, name, body, path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", default=DEFAULT_TABLE)
+    parser.add_argument("--table", default=variates_table.DEFAULT)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    if not os.path.exists(args.table):
-        sys.exit(f"{args.table} is missing: build the target variates_table first")
-    with open(args.table) as f:
-        table = json.load(f)
+    table = variates_table.load(args.table)
 
     stale = []
     for path, block, make in GENERATED:

@@ -386,9 +386,11 @@ TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
         const Result help = run_tool(name + " --help");
         EXPECT_EQ(help.status, 0) << "family " << family.name << " has no subcommand " << name << ": " << help.err;
         EXPECT_NE(help.out.find("--seed"), std::string::npos) << name;
-        for (const families::parameter &p : family.parameters)
-            if (p.tool.name)
+        for (const families::parameter &p : family.parameters) {
+            if (p.tool.name) {
                 EXPECT_NE(help.out.find(p.tool.name), std::string::npos) << name << " does not describe " << p.tool.name;
+            }
+        }
     }
     // And every subcommand listed is a family's.
     std::istringstream lines(overview.out.substr(overview.out.find("Subcommands:")));

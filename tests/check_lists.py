@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Checks the hand-kept places that must follow the function list and the
+family table (as the build writes them out, variates-table.json) against
+them, naming what is missing or left over:
+
+    check_lists.py TABLE reference docs/reference.md
+        a row for every exported function
+    check_lists.py TABLE symbols debian/libvariates0.symbols
+        exactly the exported functions
+    check_lists.py TABLE counts FILE...
+        every "<n> functions" in the prose says how many are exported
+    check_lists.py TABLE families
+        every C function a family row names is exported, and every
+        exported drawing function is reached by some family row"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+import variates_table  # noqa: E402
+
+
+def reference(table, path):
+    with open(path) as f:
+        rows = set(re.findall(r"^\| `(\w+)` \|", f.read(), re.M))
+    missing = [name for name in variates_table.function_names(table) if name not in rows]
+    if missing:
+        return [f"{path} has no row for: {' '.join(missing)}"]
+    return []
+
+
+def symbols(table, path):
+    with open(path) as f:
+        listed = re.findall(r"^ (\w+)@Base ", f.read(), re.M)
+    exported = variates_table.function_names(table)
+    problems = [f"{path} lacks {name}" for name in exported if name not in listed]
+    problems += [f"{path} lists {name}, which is not exported" for name in listed if name not in exported]
+    problems += [f"{path} lists {name} twice" for name in sorted(set(listed)) if listed.count(name) > 1]
+    return problems
+
+
+# "45 functions", "45 exported functions", across a line break too.
+COUNT = re.compile(r"\b(\d+)\s+(?:exported\s+)?functions\b")
+
+
+def counts(table, *paths):
+    exported = len(variates_table.function_names(table))
+    problems = []
+    for path in paths:
+        with open(path) as f:
+            text = f.read()
+        for match in COUNT.finditer(text):
+            if int(match.group(1)) != exported:
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{path}:{line} says \"{' '.join(match.group(0).split())}\"; "
+                                f"the library exports {exported}")
+    return problems
+
+
+def families(table):
+    family_of = {f["name"]: f["family"] for f in table["functions"]}
+    problems, reached = [], set()
+    for row in table["families"]:
+        for c_name in row["c_functions"].split():
+            if c_name not in family_of:
+                problems.append(f"family {row['name']} draws with {c_name}, which is not exported")
+            else:
+                reached.add(family_of[c_name])
+    # A row reaches a function through the function itself or a form of the
+    # same distribution (its simul or value form, its standard form).
+    for name in variates_table.drawing_functions(table):
+        if family_of[name] not in reached:
+            problems.append(f"no family row reaches {name} (distribution {family_of[name]} of the list)")
+    return problems
+
+
+CHECKS = {"reference": reference, "symbols": symbols, "counts": counts, "families": families}
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:
+        sys.exit(__doc__)
+    problems = CHECKS[sys.argv[2]](variates_table.load(sys.argv[1]), *sys.argv[3:])
+    for problem in problems:
+        print(problem)
+    if not problems:
+        print(f"{sys.argv[2]}: agrees with the function list and the family table")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
