@@ -34,8 +34,9 @@ def function_names(table):
 
 
 def drawing_functions(table):
-    """The exported functions that draw: every one but the seed."""
-    return [f["name"] for f in table["functions"] if f["kind"] != "seed"]
+    """The exported functions that draw: every one but the seed and the
+    stream's state functions."""
+    return [f["name"] for f in table["functions"] if f["kind"] not in ("seed", "state")]
 
 
 def main():

@@ -140,7 +140,7 @@ Sampler block_sampler(const family &f, const Parameters &p)
     s.library_may_report = f.may_fail;
     const std::size_t size = b.cells();
     if (f.factor_output && p.given("--factor")) {
-        s.draw = [b, size, matrix = std::vector<double>(size)](double *out) mutable {
+        s.draw = [b, matrix = std::vector<double>(size)](double *out) mutable {
             b.draw_with_factor(matrix.data(), out);
         };
     } else if (b.draw_integers) {

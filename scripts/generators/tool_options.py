@@ -11,6 +11,7 @@ FACTOR_FLAG = ("--factor", "print the matrix's lower Cholesky factor instead")
 # Each relation as the rule that refuses a pair words it.
 RELATIONS = {
     "ordered": "{second} must not be below {first}",
+    "increasing": "{second} must be above {first}",
     "truncation": "{second} must not be below {first}, nor equal it at infinity",
     "within": "{second} must not exceed {first}",
 }
@@ -50,6 +51,13 @@ def summary(family, spell):
     return text
 
 
+def first_side(parameters, relation):
+    """The relation's first side: one option, or the sum of two ("--good + --bad")."""
+    first = parameters[relation["first"]]["tool"]["name"]
+    plus = relation.get("plus", -1)
+    return first if plus < 0 else f"{first} + {parameters[plus]['tool']['name']}"
+
+
 def subcommands(table, spell=lambda name: name):
     """The tool's subcommands in the table's order."""
     result = []
@@ -60,7 +68,7 @@ def subcommands(table, spell=lambda name: name):
         options = [option(p) for p in parameters if p["tool"]]
         if family["factor_output"]:
             options.append(Option(FACTOR_FLAG[0], takes="none", help=FACTOR_FLAG[1]))
-        relations = [(r["relation"], parameters[r["first"]]["tool"]["name"], parameters[r["second"]]["tool"]["name"])
+        relations = [(r["relation"], first_side(parameters, r), parameters[r["second"]]["tool"]["name"])
                      for r in family["relations"]]
         result.append(Subcommand(family["tool"], summary(family, spell), options, relations))
     return result
