@@ -17,6 +17,7 @@ import re
 import sys
 
 import variates_table
+from generators import debian_symbols
 from generators import manual_page
 from generators import python_stubs
 from generators import r_package
@@ -59,6 +60,7 @@ GENERATED = [
     ("python/variates/_core.pyi", None, python_stubs.make),
     ("r/R/families.R", None, r_package.families_r),
     ("tools/variates.1", "distributions", manual_page.distributions),
+    ("debian/libvariates0.symbols", None, debian_symbols.symbols),
     ("docs/tool.md", "subcommands", tool_guide.subcommands),
 ]
 

@@ -5,8 +5,6 @@ them, naming what is missing or left over:
 
     check_lists.py TABLE reference docs/reference.md
         a row for every exported function
-    check_lists.py TABLE symbols debian/libvariates0.symbols
-        exactly the exported functions
     check_lists.py TABLE counts FILE...
         every "<n> functions" in the prose says how many are exported
     check_lists.py TABLE families
@@ -27,16 +25,6 @@ def reference(table, path):
     if missing:
         return [f"{path} has no row for: {' '.join(missing)}"]
     return []
-
-
-def symbols(table, path):
-    with open(path) as f:
-        listed = re.findall(r"^ (\w+)@Base ", f.read(), re.M)
-    exported = variates_table.function_names(table)
-    problems = [f"{path} lacks {name}" for name in exported if name not in listed]
-    problems += [f"{path} lists {name}, which is not exported" for name in listed if name not in exported]
-    problems += [f"{path} lists {name} twice" for name in sorted(set(listed)) if listed.count(name) > 1]
-    return problems
 
 
 # "45 functions", "45 exported functions", across a line break too.
@@ -74,7 +62,7 @@ def families(table):
     return problems
 
 
-CHECKS = {"reference": reference, "symbols": symbols, "counts": counts, "families": families}
+CHECKS = {"reference": reference, "counts": counts, "families": families}
 
 
 def main():
