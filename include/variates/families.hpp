@@ -969,7 +969,7 @@ inline constexpr family kFamilies[] = {
      .c_functions = "simul_indices_ordered_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true,
      .dimensions = 1},
-    {.name = "sample", .tool = "sample", .python = "sample", .r = "vrsample",
+    {.name = "sample", .tool = "sample", .python = "reservoir_sample", .r = "vrsample",
      .summary = "{n} distinct indices of 1..{population}, in reservoir order",
      .c_functions = "simul_indices_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true, .dimensions = 1},

@@ -103,9 +103,9 @@ BAD_CALLS = [
     # the C samplers abort the process on N < n
     ("ordered sample larger than the population", lambda: variates.ordered_sample(3, 4), ValueError,
      "n must not exceed population"),
-    ("sample larger than the population", lambda: variates.sample(3, 4), ValueError, "n must not exceed"),
-    ("negative sample size", lambda: variates.sample(5, -1), ValueError, "n must lie in 0.."),
-    ("population beyond 64 bits", lambda: variates.sample(2**70, 1), ValueError, "population"),
+    ("sample larger than the population", lambda: variates.reservoir_sample(3, 4), ValueError, "n must not exceed"),
+    ("negative sample size", lambda: variates.reservoir_sample(5, -1), ValueError, "n must lie in 0.."),
+    ("population beyond 64 bits", lambda: variates.reservoir_sample(2**70, 1), ValueError, "population"),
     ("negative design size", lambda: variates.lhs_design(-1, 2), ValueError, "points"),
     ("design dimension beyond a C int", lambda: variates.large_lhs_design(2, 2**31), ValueError, "dims"),
     # multivariate
@@ -216,7 +216,7 @@ def test_degenerate_parameters_give_their_point_mass():
     assert variates.gamma(2.0, rate=INF) == 0.0
     assert variates.exponential(0.0) == 0.0
     assert variates.permutation(0).shape == (0,)
-    assert variates.sample(0, 0, size=3).shape == (3, 0)
+    assert variates.reservoir_sample(0, 0, size=3).shape == (3, 0)
     assert variates.lhs_design(0, 3).shape == (0, 3)
 
 
@@ -265,9 +265,9 @@ def test_the_long_call_limit_can_be_set_and_lifted():
     try:
         assert previous == 600.0
         with pytest.raises(ValueError, match="population asks for 1e\\+05 normal variates per draw"):
-            variates.sample(10**5, 1)
+            variates.reservoir_sample(10**5, 1)
         assert variates.set_long_call_limit(None) == 1e-6
-        assert variates.sample(10**5, 1).shape == (1,)
+        assert variates.reservoir_sample(10**5, 1).shape == (1,)
         assert variates.set_long_call_limit(previous) is None
     finally:
         variates.set_long_call_limit(previous)

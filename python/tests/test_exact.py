@@ -210,7 +210,7 @@ STRUCTURED_CASES = [
          lambda: variates.ordered_sample(20, 6, size=30) + 1,
          widened(c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6)))),
     Case("sample", ("simul_indices_sample_no_replacement",),
-         lambda: variates.sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
+         lambda: variates.reservoir_sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
          widened(c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6)))),
     Case("lhs_design", ("generate_LHS_design",), lambda: variates.lhs_design(7, 3, size=5),
          c_repeated(5, lambda: c_lhs("generate_LHS_design", 7, 3))),

@@ -16,7 +16,7 @@ receives. Array parameters broadcast as in NumPy.
 
 Parameters are checked before anything is drawn: a call that raises
 ValueError or TypeError has consumed nothing. Categories and indices count
-from 0 (``discrete``, ``sample``, ``ordered_sample``, ``permutation``,
+from 0 (``discrete``, ``reservoir_sample``, ``ordered_sample``, ``permutation``,
 mixture components). Integer results are int64, NumPy's default integer.
 
 All randomness comes from the C library's ``rand()``: one process-wide
@@ -60,7 +60,7 @@ from ._core import (
     poisson,
     random,
     rayleigh,
-    sample,
+    reservoir_sample,
     seed,
     set_long_call_limit,
     shuffle,
@@ -113,7 +113,7 @@ __all__ = [
     "poisson",
     "random",
     "rayleigh",
-    "sample",
+    "reservoir_sample",
     "seed",
     "set_long_call_limit",
     "shuffle",
