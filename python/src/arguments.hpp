@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace py = pybind11;
 namespace families = variates::families;
 
 // What an argument is, besides a parameter of the table (its index).
-enum python_only : int { kSize = -1, kReturnFactor = -2, kOwn = -3 };
+enum python_only : int { kSize = -1, kReturnFactor = -2, kOwn = -3, kDtype = -4, kOut = -5 };
 
 struct argument {
     const char *name;
@@ -54,6 +55,16 @@ inline signature signature_of(std::string function, std::vector<argument> argume
     return s;
 }
 
+// The fills that NumPy's Generator offers in float32 and into out=, with
+// dtype and out after size.
+inline bool fills_float32(const families::family &f)
+{
+    for (const char *name : {"std_uniform", "std_normal", "std_exponential", "std_gamma"})
+        if (std::strcmp(f.name, name) == 0)
+            return true;
+    return false;
+}
+
 // A family's signature. size comes after the positional parameters unless
 // the function is NumPy's one-argument permutation(x); return_factor is
 // the last keyword of a family that can give its factor too.
@@ -70,6 +81,10 @@ inline signature signature_of(const families::family &f, bool takes_size)
     add(false);
     if (takes_size)
         arguments.push_back({"size", kSize, "None", false, true});
+    if (fills_float32(f)) {
+        arguments.push_back({"dtype", kDtype, "np.float64", false, true});
+        arguments.push_back({"out", kOut, "None", false, true});
+    }
     add(true);
     if (f.factor_output)
         arguments.push_back({"return_factor", kReturnFactor, "False", true});

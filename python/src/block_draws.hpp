@@ -20,6 +20,7 @@
 #include "library_calls.hpp"
 #include "variates/families.hpp"
 #include "variates/linalg.hpp"
+#include "variates/stream.hpp"
 
 namespace variates_python {
 
@@ -175,8 +176,8 @@ inline void refuse_long(const family &f, const families::block &b, const std::ve
     refuse_long_draw(b.normals, inputs[i].name ? inputs[i].name : f.parameters[i].name);
 }
 
-inline py::object draw_reals(const family &f, const families::block &b, const Shape &shape, py::ssize_t count,
-                             bool with_factor)
+inline py::object draw_reals(variates::stream &stream, const family &f, const families::block &b, const Shape &shape,
+                             py::ssize_t count, bool with_factor)
 {
     py::array_t<double> out = new_array<double>(shape);
     py::array_t<double> factors = with_factor ? new_array<double>(shape) : py::array_t<double>();
@@ -184,7 +185,7 @@ inline py::object draw_reals(const family &f, const families::block &b, const Sh
     const int d = f.symmetric_result ? static_cast<int>(b.shape[0]) : 0;
     double *x = out.mutable_data();
     double *c = with_factor ? factors.mutable_data() : nullptr;
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i, x += cells) {
         if (c) {
             b.draw_with_factor(x, c);
@@ -205,15 +206,15 @@ inline py::object draw_reals(const family &f, const families::block &b, const Sh
 
 // count draws of integers (categories and indices from 0) in an int64
 // array of the given shape.
-inline py::array_t<std::int64_t> draw_integers(const families::family &f, const families::block &b,
-                                               const Shape &shape, py::ssize_t count)
+inline py::array_t<std::int64_t> draw_integers(variates::stream &stream, const families::family &f,
+                                               const families::block &b, const Shape &shape, py::ssize_t count)
 {
     py::array_t<std::int64_t> out = new_array<std::int64_t>(shape);
     const std::size_t cells = b.cells();
     std::vector<int> drawn(std::max<std::size_t>(cells, 1));
     const int offset = f.counts_from_one ? 1 : 0;
     std::int64_t *x = out.mutable_data();
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i) {
         b.draw_integers(drawn.data());
         for (std::size_t j = 0; j < cells; ++j)
@@ -223,7 +224,8 @@ inline py::array_t<std::int64_t> draw_integers(const families::family &f, const 
     return out;
 }
 
-inline py::object draw_block(const families::family &f, const signature &s, const slots &given)
+inline py::object draw_block(variates::stream &stream, const families::family &f, const signature &s,
+                             const slots &given)
 {
     block::arguments args(f, s, given);
     const families::block b = f.prepare(args.inputs);
@@ -232,8 +234,8 @@ inline py::object draw_block(const families::family &f, const signature &s, cons
     const Shape shape = concatenated(leading, b.shape);
     const py::ssize_t count = element_count(leading);
     const py::object out = b.draw_integers
-                               ? py::object(draw_integers(f, b, shape, count))
-                               : block::draw_reals(f, b, shape, count, args.return_factor && f.factor_output);
+                               ? py::object(draw_integers(stream, f, b, shape, count))
+                               : block::draw_reals(stream, f, b, shape, count, args.return_factor && f.factor_output);
     if (shape.empty())  // one number: a Python number, as in NumPy
         return out.attr("item")();
     return out;

@@ -8,7 +8,6 @@ import numpy as np
 import pytest
 
 import variates
-from conftest import LIBC, empty_pair_cache
 
 NAN, INF = math.nan, math.inf
 LOWER = np.array([[1.0, 0.0], [0.5, 1.0]])
@@ -39,8 +38,8 @@ BAD_CALLS = [
     ("an argument given twice", lambda: variates.normal(1, loc=2), TypeError,
      "normal() got multiple values for keyword argument 'loc'"),
     ("missing arguments", lambda: variates.beta(b=2), TypeError, "beta() takes at least 2 positional arguments"),
-    ("the one argument twice", lambda: variates.seed(1, 2), TypeError,
-     "seed() takes exactly 1 positional argument (2 given)"),
+    ("the one argument twice", lambda: variates.shuffle([1], 2), TypeError,
+     "shuffle() takes exactly 1 positional argument (2 given)"),
     ("permutation takes no size", lambda: variates.permutation(3, size=2), TypeError,
      "permutation() got an unexpected keyword argument 'size'"),
     # uniform and integer
@@ -175,38 +174,30 @@ BAD_CALLS = [
 
 @pytest.mark.parametrize("call, error, text", [c[1:] for c in BAD_CALLS], ids=[c[0] for c in BAD_CALLS])
 def test_bad_arguments_raise_before_drawing(call, error, text, capfd):
-    empty_pair_cache()
     variates.seed(5)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(5)
+    before = variates.get_state()
     with pytest.raises(error) as raised:
         call()
     assert text in str(raised.value)
-    assert LIBC.rand() == first, "a draw was made before the error"
+    assert variates.get_state() == before, "a draw was made before the error"
     assert capfd.readouterr().out == ""
 
 
 def test_inputs_convert_from_lists_and_any_memory_order():
     runs = []
     for mean, factor in (([1, 2], LOWER.tolist()), (np.array([1.0, 2.0]), np.asfortranarray(LOWER))):
-        empty_pair_cache()
         variates.seed(11)
         runs.append(variates.multivariate_normal(mean, factor=factor, size=4))
     assert runs[0].tobytes() == runs[1].tobytes()
 
 
 def test_empty_sizes_draw_nothing():
-    empty_pair_cache()
     variates.seed(3)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(3)
+    before = variates.get_state()
     assert variates.uniform(size=0).shape == (0,)
     assert variates.standard_normal(size=(4, 0)).shape == (4, 0)
     assert variates.wishart(3, np.eye(2), size=(0, 5)).shape == (0, 5, 2, 2)
-    variates.seed(3)
-    assert LIBC.rand() == first
+    assert variates.get_state() == before
 
 
 def test_degenerate_parameters_give_their_point_mass():
@@ -221,14 +212,11 @@ def test_degenerate_parameters_give_their_point_mass():
 
 
 def test_a_gamma_shape_of_0_gives_0_without_a_draw():
-    empty_pair_cache()
     variates.seed(5)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(5)
+    before = variates.get_state()
     assert variates.gamma(0.0) == 0.0
     assert np.array_equal(variates.gamma([0.0, 0.0], rate=2.0), [0.0, 0.0])
-    assert LIBC.rand() == first
+    assert variates.get_state() == before
 
 
 def misaligned(values):
@@ -252,10 +240,8 @@ MISALIGNED_CALLS = {
 @pytest.mark.parametrize("call", MISALIGNED_CALLS.values(), ids=MISALIGNED_CALLS.keys())
 def test_misaligned_arrays_give_what_aligned_ones_give(call):
     values = np.array([0.5, 1.5, 2.5])
-    empty_pair_cache()
     variates.seed(9)
     expected = call(values)
-    empty_pair_cache()
     variates.seed(9)
     assert call(misaligned(values)).tobytes() == expected.tobytes()
 
