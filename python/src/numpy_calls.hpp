@@ -107,10 +107,13 @@ struct population {
     py::ssize_t n = 0;
 };
 
+// An integer a (a 0-d integer array too, as NumPy takes it) is range(a).
 inline population population_of(py::handle a)
 {
-    if (is_integer(a)) {
-        const double n = index_value(a);
+    const bool integer_array = py::isinstance<py::array>(a) && py::reinterpret_borrow<py::array>(a).ndim() == 0 &&
+                               py::reinterpret_borrow<py::array>(a).dtype().kind() == 'i';
+    if (is_integer(a) || integer_array) {
+        const double n = index_value(integer_array ? a.attr("item")() : py::reinterpret_borrow<py::object>(a));
         variates::rules::check(variates::rules::rule::count, n, "a");
         return {py::none(), static_cast<py::ssize_t>(n)};
     }
