@@ -82,6 +82,17 @@ struct arguments {
         in.value = text.cast<std::string>() == "upper" ? 1.0 : 0.0;
     }
 
+    // NumPy's check_valid: NumPy warns and draws, raises or draws anyway from
+    // a cov it cannot factor; this library cannot draw from one at all, and
+    // refuses it whichever is asked.
+    static void read_check_valid(PyObject *value)
+    {
+        for (const char *allowed : {"warn", "raise", "ignore"})
+            if (PyUnicode_Check(value) && PyUnicode_CompareWithASCIIString(value, allowed) == 0)
+                return;
+        fail("check_valid must equal 'warn', 'raise', or 'ignore'");
+    }
+
     // NumPy's broadcasting of a vector of one number: the same value for
     // each of the K components that the first vector gives.
     void repeat(input &in, const input &components)
@@ -141,6 +152,8 @@ struct arguments {
             const argument &a = s.arguments[j];
             if (a.parameter == kSize) {
                 size = given[j];
+            } else if (a.parameter == kCheckValid) {
+                read_check_valid(given[j]);
             } else if (a.parameter == kReturnFactor) {
                 const int truth = PyObject_IsTrue(given[j]);
                 if (truth < 0)
