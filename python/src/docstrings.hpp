@@ -91,6 +91,12 @@ as NumPy's choice draws them:
 
 p must add up to 1, as for discrete().)"},
 
+    {"_families", "The family table, as dicts."},
+
+    {"__getstate__", "The pickled state: the stream's bytes (get_state()) and the SeedSequence."},
+
+    {"__setstate__", "Continues from a pickled state, a (bytes, SeedSequence or None) pair."},
+
     {"default_rng", R"(A Generator, as NumPy's default_rng: for a seed, Generator(seed) (see
 seed()); a Generator is returned as it is. default_rng() seeds from the
 operating system's entropy: rng.seed_seq.entropy recovers the stream.)"},

@@ -166,9 +166,9 @@ OWN_FUNCTION(getstate, "__getstate__", {}) { return py::make_tuple(state_of(self
 
 OWN_FUNCTION(setstate, "__setstate__", {{"state", kOwn}})
 {
+    if (!PyTuple_Check(given[0]) || PyTuple_GET_SIZE(given[0]) != 2)
+        throw py::type_error("a Generator's pickled state is a (bytes, SeedSequence) pair");
     const auto state = py::reinterpret_borrow<py::tuple>(given[0]);
-    if (state.size() != 2)
-        fail("a Generator's pickled state is a (bytes, SeedSequence) pair");
     restore_state(self, state[0].ptr());
     py::object seed_seq = state[1];
     generator_object *g = generator_of(self);
@@ -216,8 +216,6 @@ struct own_function {
     const signature &arguments;
     _PyCFunctionFastWithKeywords call;
     offered where = offered::both;
-    const char *alias_of = nullptr;  // a second name of a family's function: the family's Python name
-    bool documented = true;
 };
 
 // The definitions the methods and functions point to, never freed.
@@ -278,20 +276,17 @@ void define_own_functions()
         {integers_arguments(), integers_function},
         {randint_arguments(), randint_function},
         {choice_arguments(), choice_function},
-        {getstate_arguments(), getstate_function, offered::generator, nullptr, false},
-        {setstate_arguments(), setstate_function, offered::generator, nullptr, false},
+        {getstate_arguments(), getstate_function, offered::generator},
+        {setstate_arguments(), setstate_function, offered::generator},
         {default_rng_arguments(), default_rng_function, offered::module},
         {set_long_call_limit_arguments(), set_long_call_limit_function, offered::module},
-        {table_arguments(), table_function, offered::module, nullptr, false},
+        {table_arguments(), table_function, offered::module},
     };
     for (const own_function &o : own) {
         const signature &s = o.arguments;
-        definition d;
-        d.doc = o.documented ? help_text(s) : signature_line(s);
-        d.where = o.where;
-        definitions().push_back(std::move(d));
-        definitions().back().method = method_definition(s.function.c_str(), o.call, nullptr);
+        definitions().push_back({method_definition(s.function.c_str(), o.call, nullptr), help_text(s), o.where});
     }
+    // Their docstrings now stay where they are: the list is complete.
     for (definition &d : definitions())
         if (!d.method.ml_doc)
             d.method.ml_doc = d.doc.c_str();
