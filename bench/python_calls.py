@@ -2,8 +2,11 @@
 of ROUNDS rounds, each timing a loop with timeit, in seconds per call, as
 JSON on standard output.
 
-- a scalar call, variates.normal(), against NumPy's Generator.normal() and
-  the legacy numpy.random.normal();
+- a scalar call, variates.normal() and a Generator's normal(), against
+  NumPy's Generator.normal() and the legacy numpy.random.normal();
+- the stream's swap: every call swaps its own stream in and out around its
+  C calls, a fixed cost per call, measured as a call that draws nothing
+  (standard_normal(size=0)) and set against fills of 10^4 and 10^5 normals;
 - normal(loc=array) (parameters broadcast) against the same draws with
   scalar parameters, normal(0.0, 1.0, size=n);
 - multivariate_normal(mean, factor=T) at d = 1000, one vector per call and
@@ -30,11 +33,27 @@ def per_call(statement, number):
 
 def scalar_calls():
     generator = np.random.default_rng(1)
+    own = variates.default_rng(1)
     return {
         "variates.normal()": per_call(variates.normal, 200_000),
+        "variates.Generator.normal()": per_call(own.normal, 200_000),
+        "variates.random()": per_call(variates.random, 200_000),
         "Generator.normal()": per_call(generator.normal, 200_000),
+        "Generator.random()": per_call(generator.random, 200_000),
         "numpy.random.normal()": per_call(np.random.normal, 200_000),
     }
+
+
+def swap_costs():
+    """The fixed cost of a call (argument reading, the result array and the
+    stream's swap in and out), against fills of n normals."""
+    nothing = per_call(lambda: variates.standard_normal(size=0), 100_000)
+    costs = {"standard_normal(size=0), the fixed cost of a call": nothing}
+    for n in (10_000, 100_000):
+        fill = per_call(lambda n=n: variates.standard_normal(size=n), 20 if n > 10_000 else 200)
+        costs[f"standard_normal(size={n})"] = fill
+        costs[f"fixed cost / fill of {n}"] = nothing / fill
+    return costs
 
 
 def broadcast_calls(n=100_000):
@@ -83,6 +102,7 @@ def multivariate_calls(d=1000):
 def main():
     print(json.dumps({
         "scalar": scalar_calls(),
+        "swap": swap_costs(),
         "broadcast": broadcast_calls(),
         "multivariate_normal": multivariate_calls(),
         "numpy_version": np.__version__,

@@ -168,7 +168,7 @@ def shuffles(n):
 add(outcome_check("shuffle of 4: all 24 orders",
                   "a biased shuffle (the classic off-by-one in the range of j favours some orders)",
                   24, shuffles))
-for function, label in (("ordered_sample", "ordered"), ("sample", "reservoir")):
+for function, label in (("ordered_sample", "ordered"), ("reservoir_sample", "reservoir")):
     add(outcome_check(f"sample(7, 3) {label}: all 35 subsets",
                       "a sampler favouring some indices (a skip or reservoir slot off by one)", 35,
                       lambda n, f=function: subset_code(getattr(variates, f)(7, 3, size=n) + 1, 7)))

@@ -72,6 +72,7 @@ struct spelling {
     bool optional = false;
     bool keyword_only = false;    // Python: after the *
     const char *alias = nullptr;  // the tool: a short option, "-p"
+    bool after_size = false;      // Python: by position after size (NumPy's tol)
 };
 
 struct parameter {
@@ -345,6 +346,7 @@ inline int order_of(const input &in) { return rules::order(in.rows, in.columns, 
 struct scale_inputs {
     const input *covariance = nullptr, *factor = nullptr, *inverse = nullptr;
     bool definite = false;
+    double tolerance = linalg::kTolerance;  // of the covariance's factoring
 };
 
 inline held_values lower_factor(const scale_inputs &s, int &d)
@@ -368,7 +370,7 @@ inline held_values lower_factor(const scale_inputs &s, int &d)
     }
     if (given == s.inverse)
         return held_values(rules::inverse_factor(given->values, d, given->name));
-    return held_values(rules::covariance_factor(given->values, d, given->name, s.definite));
+    return held_values(rules::covariance_factor(given->values, d, given->name, s.definite, s.tolerance));
 }
 
 inline std::vector<int> one_to(int n)
@@ -470,10 +472,10 @@ inline int given_dimension(const input &dim)
     return dim.given ? whole_of(dim, rule::positive_count) : 0;
 }
 
-// multivariate_normal: mean, cov, factor, dim.
+// multivariate_normal: mean, cov, factor, dim, tolerance (of the covariance's factoring).
 inline block multivariate_normal(std::span<const input> in)
 {
-    const input &mean = in[0], &dim = in[3];
+    const input &mean = in[0], &dim = in[3], &tolerance = in[4];
     int d = given_dimension(dim);
     if (mean.given) {
         rules::require(mean.count >= 1, mean.name, "needs at least one value");
@@ -485,7 +487,12 @@ inline block multivariate_normal(std::span<const input> in)
     }
     if (d == 0 && !in[1].given && !in[2].given)
         rules::refuse(dim.name ? dim.name : mean.name, "is needed when no mean or covariance is given");
-    const held_values factor = lower_factor({&in[1], &in[2], nullptr, false}, d);
+    double tol = linalg::kTolerance;
+    if (tolerance.given) {
+        rules::check(rule::non_negative, tolerance.value, tolerance.name);
+        tol = tolerance.value;
+    }
+    const held_values factor = lower_factor({&in[1], &in[2], nullptr, false, tol}, d);
     block b;
     b.shape = {static_cast<std::size_t>(d)};
     b.normals = d + static_cast<double>(d) * d / 16;
@@ -772,6 +779,9 @@ inline constexpr parameter multivariate_normal[] = {
      .help = "lower factor T of the covariance T T', d * d values row by row"},
     {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim", nullptr, true},
      .help = "dimension d (when --mean is not given: zero mean)"},
+    {.name = "tolerance", .kind = single, .rule = rule::non_negative, .fallback = linalg::kTolerance,
+     .python = {.name = "tol", .shown = "1e-8", .after_size = true},
+     .help = "how far cov may stray from symmetric positive semi-definite, relative to the variances"},
 };
 inline constexpr parameter multivariate_normal_mixture[] = {
     {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"p"}, .r = {"prob"},
@@ -972,7 +982,7 @@ inline constexpr family kFamilies[] = {
      .c_functions = "simul_indices_ordered_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true,
      .dimensions = 1},
-    {.name = "sample", .tool = "sample", .python = "sample", .r = "vrsample",
+    {.name = "sample", .tool = "sample", .python = "reservoir_sample", .r = "vrsample",
      .summary = "{n} distinct indices of 1..{population}, in reservoir order",
      .c_functions = "simul_indices_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true, .dimensions = 1},

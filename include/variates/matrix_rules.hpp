@@ -68,12 +68,13 @@ inline void upper_factor(const double *T, int d, const char *parameter)
 
 // The lower factor of a symmetric positive semi-definite matrix (a zero
 // column for a direction of zero variance, as NumPy takes singular
-// covariances), or of a positive definite one; the refusal says why there
-// is none.
-inline std::vector<double> covariance_factor(const double *C, int d, const char *parameter, bool definite)
+// covariances), or of a positive definite one, within the tolerance
+// relative to the variances; the refusal says why there is none.
+inline std::vector<double> covariance_factor(const double *C, int d, const char *parameter, bool definite,
+                                             double tolerance = linalg::kTolerance)
 {
     std::vector<double> T(square_cells(d));
-    switch (linalg::cholesky(C, d, T.data(), {true, !definite})) {
+    switch (linalg::cholesky(C, d, T.data(), {true, !definite, tolerance})) {
     case linalg::factoring::ok: return T;
     case linalg::factoring::not_finite: refuse(parameter, "must hold finite entries");
     case linalg::factoring::not_symmetric: refuse(parameter, "must be symmetric");

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace py = pybind11;
 namespace families = variates::families;
 
 // What an argument is, besides a parameter of the table (its index).
-enum python_only : int { kSize = -1, kReturnFactor = -2, kOwn = -3 };
+enum python_only : int { kSize = -1, kReturnFactor = -2, kOwn = -3, kDtype = -4, kOut = -5, kCheckValid = -6 };
 
 struct argument {
     const char *name;
@@ -54,23 +55,47 @@ inline signature signature_of(std::string function, std::vector<argument> argume
     return s;
 }
 
+// The fills that NumPy's Generator offers in float32 and into out=, with
+// dtype and out after size.
+inline bool fills_float32(const families::family &f)
+{
+    for (const char *name : {"std_uniform", "std_normal", "std_exponential", "std_gamma"})
+        if (std::strcmp(f.name, name) == 0)
+            return true;
+    return false;
+}
+
+// NumPy's multivariate_normal takes check_valid after size, before tol.
+inline bool takes_check_valid(const families::family &f) { return std::strcmp(f.name, "multivariate_normal") == 0; }
+
 // A family's signature. size comes after the positional parameters unless
-// the function is NumPy's one-argument permutation(x); return_factor is
-// the last keyword of a family that can give its factor too.
+// the function is NumPy's one-argument permutation(x); then the fills'
+// dtype and out, check_valid and the parameters NumPy takes by position
+// after size; return_factor is the last keyword of a family that can give
+// its factor too.
 inline signature signature_of(const families::family &f, bool takes_size)
 {
+    enum class place { before_size, after_size, keyword };
     std::vector<argument> arguments;
-    const auto add = [&](bool keyword_only) {
+    const auto add = [&](place where) {
         for (std::size_t i = 0; i < f.parameters.size(); ++i) {
             const families::spelling &s = f.parameters[i].python;
-            if (s.name && s.keyword_only == keyword_only)
+            const place own = s.keyword_only ? place::keyword : s.after_size ? place::after_size : place::before_size;
+            if (s.name && own == where)
                 arguments.push_back({s.name, static_cast<int>(i), s.shown, s.keyword_only, s.optional || s.shown});
         }
     };
-    add(false);
+    add(place::before_size);
     if (takes_size)
         arguments.push_back({"size", kSize, "None", false, true});
-    add(true);
+    if (fills_float32(f)) {
+        arguments.push_back({"dtype", kDtype, "np.float64", false, true});
+        arguments.push_back({"out", kOut, "None", false, true});
+    }
+    if (takes_check_valid(f))
+        arguments.push_back({"check_valid", kCheckValid, "'warn'", false, true});
+    add(place::after_size);
+    add(place::keyword);
     if (f.factor_output)
         arguments.push_back({"return_factor", kReturnFactor, "False", true});
     return signature_of(f.python, std::move(arguments));

@@ -38,6 +38,9 @@ inline py::ssize_t element_count(const Shape &shape)
     return count;
 }
 
+// An integer and not an array (a NumPy integer scalar is one).
+inline bool is_integer(py::handle x) { return !py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()); }
+
 // An integer argument (anything with __index__) as a double, for the rules
 // of the table; one beyond 64 bits stands at 2^63, so that every range
 // rule refuses it.
@@ -82,6 +85,60 @@ inline Shape shape_of(py::handle size)
     return shape;
 }
 
+inline Shape shape_of(const py::array &array) { return Shape(array.shape(), array.shape() + array.ndim()); }
+
+template <typename T> py::array_t<T> new_array(const Shape &shape) { return py::array_t<T>(shape); }
+
+// Where a fill's variates go: a new array of size's shape, or the caller's
+// out= as NumPy's Generator takes it (C-contiguous, aligned, writable, of
+// the result's dtype; with size as well, the two must agree).
+struct result_spec {
+    PyObject *size = nullptr;
+    PyObject *out = nullptr;
+
+    bool sized() const { return size || out; }
+
+    Shape shape() const
+    {
+        if (!out)
+            return shape_of(size);
+        if (!py::isinstance<py::array>(out))
+            throw py::type_error("out must be a NumPy array");
+        const Shape shape = shape_of(py::reinterpret_borrow<py::array>(out));
+        if (size && shape_of(size) != shape)
+            fail("size must match out.shape when used together");
+        return shape;
+    }
+
+    template <typename T> py::array_t<T> array(const Shape &shape) const
+    {
+        if (!out)
+            return new_array<T>(shape);
+        const auto given = py::reinterpret_borrow<py::array>(out);
+        const py::dtype expected = py::dtype::of<T>();
+        if (!given.dtype().equal(expected))
+            throw py::type_error("Supplied output array has the wrong type. Expected " +
+                                 py::str(static_cast<const py::object &>(expected)).cast<std::string>() + ", got " +
+                                 py::str(given.dtype()).cast<std::string>());
+        constexpr int layout = py::array::c_style | kAligned;
+        if ((given.flags() & layout) != layout || !given.writeable())
+            fail("Supplied output array is not contiguous, writable or aligned.");
+        return py::reinterpret_borrow<py::array_t<T>>(out);
+    }
+};
+
+// dtype= of a float fill: float32 (true) or float64 (false), as NumPy's
+// Generator takes them, else NumPy's TypeError.
+inline bool single_precision(PyObject *dtype, const char *function)
+{
+    const py::dtype given = py::dtype::from_args(py::reinterpret_borrow<py::object>(dtype));
+    if (given.equal(py::dtype::of<float>()))
+        return true;
+    if (given.equal(py::dtype::of<double>()))
+        return false;
+    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " + function);
+}
+
 inline Shape concatenated(Shape leading, const std::vector<std::size_t> &trailing)
 {
     for (std::size_t n : trailing)
@@ -89,8 +146,6 @@ inline Shape concatenated(Shape leading, const std::vector<std::size_t> &trailin
     element_count(leading);
     return leading;
 }
-
-inline Shape shape_of(const py::array &array) { return Shape(array.shape(), array.shape() + array.ndim()); }
 
 // The values as a NumPy array, refused unless they are real numbers (bool
 // and integers convert).
@@ -193,8 +248,6 @@ template <typename Visit> void walk(const Shape &shape, const std::vector<stride
         }
     }
 }
-
-template <typename T> py::array_t<T> new_array(const Shape &shape) { return py::array_t<T>(shape); }
 
 }  // namespace variates_python
 

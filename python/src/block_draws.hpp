@@ -20,6 +20,7 @@
 #include "library_calls.hpp"
 #include "variates/families.hpp"
 #include "variates/linalg.hpp"
+#include "variates/stream.hpp"
 
 namespace variates_python {
 
@@ -81,6 +82,17 @@ struct arguments {
         in.value = text.cast<std::string>() == "upper" ? 1.0 : 0.0;
     }
 
+    // NumPy's check_valid: NumPy warns and draws, raises or draws anyway from
+    // a cov it cannot factor; this library cannot draw from one at all, and
+    // refuses it whichever is asked.
+    static void read_check_valid(PyObject *value)
+    {
+        for (const char *allowed : {"warn", "raise", "ignore"})
+            if (PyUnicode_Check(value) && PyUnicode_CompareWithASCIIString(value, allowed) == 0)
+                return;
+        fail("check_valid must equal 'warn', 'raise', or 'ignore'");
+    }
+
     // NumPy's broadcasting of a vector of one number: the same value for
     // each of the K components that the first vector gives.
     void repeat(input &in, const input &components)
@@ -140,6 +152,8 @@ struct arguments {
             const argument &a = s.arguments[j];
             if (a.parameter == kSize) {
                 size = given[j];
+            } else if (a.parameter == kCheckValid) {
+                read_check_valid(given[j]);
             } else if (a.parameter == kReturnFactor) {
                 const int truth = PyObject_IsTrue(given[j]);
                 if (truth < 0)
@@ -175,8 +189,8 @@ inline void refuse_long(const family &f, const families::block &b, const std::ve
     refuse_long_draw(b.normals, inputs[i].name ? inputs[i].name : f.parameters[i].name);
 }
 
-inline py::object draw_reals(const family &f, const families::block &b, const Shape &shape, py::ssize_t count,
-                             bool with_factor)
+inline py::object draw_reals(variates::stream &stream, const family &f, const families::block &b, const Shape &shape,
+                             py::ssize_t count, bool with_factor)
 {
     py::array_t<double> out = new_array<double>(shape);
     py::array_t<double> factors = with_factor ? new_array<double>(shape) : py::array_t<double>();
@@ -184,7 +198,7 @@ inline py::object draw_reals(const family &f, const families::block &b, const Sh
     const int d = f.symmetric_result ? static_cast<int>(b.shape[0]) : 0;
     double *x = out.mutable_data();
     double *c = with_factor ? factors.mutable_data() : nullptr;
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i, x += cells) {
         if (c) {
             b.draw_with_factor(x, c);
@@ -205,15 +219,15 @@ inline py::object draw_reals(const family &f, const families::block &b, const Sh
 
 // count draws of integers (categories and indices from 0) in an int64
 // array of the given shape.
-inline py::array_t<std::int64_t> draw_integers(const families::family &f, const families::block &b,
-                                               const Shape &shape, py::ssize_t count)
+inline py::array_t<std::int64_t> draw_integers(variates::stream &stream, const families::family &f,
+                                               const families::block &b, const Shape &shape, py::ssize_t count)
 {
     py::array_t<std::int64_t> out = new_array<std::int64_t>(shape);
     const std::size_t cells = b.cells();
     std::vector<int> drawn(std::max<std::size_t>(cells, 1));
     const int offset = f.counts_from_one ? 1 : 0;
     std::int64_t *x = out.mutable_data();
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i) {
         b.draw_integers(drawn.data());
         for (std::size_t j = 0; j < cells; ++j)
@@ -223,7 +237,8 @@ inline py::array_t<std::int64_t> draw_integers(const families::family &f, const 
     return out;
 }
 
-inline py::object draw_block(const families::family &f, const signature &s, const slots &given)
+inline py::object draw_block(variates::stream &stream, const families::family &f, const signature &s,
+                             const slots &given)
 {
     block::arguments args(f, s, given);
     const families::block b = f.prepare(args.inputs);
@@ -232,8 +247,8 @@ inline py::object draw_block(const families::family &f, const signature &s, cons
     const Shape shape = concatenated(leading, b.shape);
     const py::ssize_t count = element_count(leading);
     const py::object out = b.draw_integers
-                               ? py::object(draw_integers(f, b, shape, count))
-                               : block::draw_reals(f, b, shape, count, args.return_factor && f.factor_output);
+                               ? py::object(draw_integers(stream, f, b, shape, count))
+                               : block::draw_reals(stream, f, b, shape, count, args.return_factor && f.factor_output);
     if (shape.empty())  // one number: a Python number, as in NumPy
         return out.attr("item")();
     return out;

@@ -12,16 +12,94 @@ namespace docs {
 
 inline constexpr const char *module = "Bindings of the variates C library; see the variates package.";
 
+inline constexpr const char *generator = R"(Generator(seed=None)
+
+A stream of variates of its own: the generator behind rand() and the normal
+pair cache, swapped in around each call, so that other users of rand() in
+the process neither shift it nor are shifted by it. Its methods are the
+module's functions, which draw from the module's default generator. For
+seed, see seed(): an integer gives what a C program gets after
+setseedrng(seed), None the operating system's entropy, a SeedSequence its
+derived stream. Generators pickle and copy, continuing bit for bit.)";
+
+inline constexpr const char *seed_seq_attribute =
+    "The numpy.random.SeedSequence this Generator's children are spawned from (see get_seed_seq).";
+
 struct prose {
     const char *name;  // the family's name in the C++ layer, or the Python-only function's
     const char *text;
 };
 
 inline constexpr prose kProse[] = {
-    {"seed", R"(Seeds the process-wide generator: srand() with the seed's 32 bits
-(setseedrng). seed is an integer (anything with __index__, such as
-numpy.uint32) in -2**31 .. 2**32 - 1. Draws nothing; the normal pair cache
-is kept, so a normal held from before is still the next normal delivered.)"},
+    {"seed", R"(Starts the stream again. An integer seed (anything with __index__, such
+as numpy.uint32) in -2**31 .. 2**32 - 1 gives the stream a fresh C program
+has after setseedrng(seed), the normal pair cache empty. None (or no
+argument) seeds from the operating system's entropy through a fresh
+numpy.random.SeedSequence(), which get_seed_seq() then returns; a
+SeedSequence (or anything with entropy and spawn_key) gives the stream
+derived from its words (variates_derive_state); anything else is taken as
+NumPy's SeedSequence(seed) takes it. Returns None.)"},
+
+    {"get_state", R"(The stream's state: 512 bytes, the generator behind rand() and the normal
+pair cache (a normal held included), as variates_save_state writes them.
+set_state() continues from it bit for bit, on any machine with the same C
+library.)"},
+
+    {"set_state", R"(Continues from a state get_state() returned (any bytes-like object).
+ValueError when the library refuses it: corrupt, of another format version
+or of another kind of generator than the one behind rand(). The
+SeedSequence is kept.)"},
+
+    {"get_seed_seq", R"(The numpy.random.SeedSequence children are spawned from: the one seeded
+from, the fresh one seed(None) made (its entropy recovers the stream:
+seed(numpy.random.SeedSequence(entropy)) starts it again), or for an
+integer seed s, SeedSequence(s's 32 bits).)"},
+
+    {"spawn", R"(n_children new Generators of streams of their own, derived from
+get_seed_seq().spawn(n_children): child i of a SeedSequence(root) is
+Generator(SeedSequence(root, spawn_key=(i,))), NumPy's SeedSequence tree,
+and the same on any machine with the same C library. The children spawned
+so far are counted, so that a second spawn gives new ones.)"},
+
+    {"integers", R"(Integers as NumPy's Generator.integers draws them: from [low, high), or
+[low, high] with endpoint=True, or [0, low) when high is None. Each is one
+call of the integer family's integerrng on low .. high - 1 (high with
+endpoint), so both ends must lie in the C int range; the refusals are the
+integer family's, on those ends. dtype is int64 (the default) or int32.
+low and high broadcast as in NumPy.
+
+The integer family maps one uniform onto the range, so wide ranges are
+uneven: see integer().)"},
+
+    {"randint", R"(NumPy's legacy randint: integers from [low, high), or [0, low) when high
+is None, as integers() draws them. dtype is int (int64, the default),
+int64 or int32.)"},
+
+    {"choice", R"(Elements of a (along its first axis), or of range(a) for an integer a,
+as NumPy's choice draws them:
+
+- replace=True, no p: each index is one call of integerrng(0, n - 1);
+- replace=True with p: each is a draw of the discrete family from p, one
+  uniform each;
+- replace=False, no p: an ordered sample of the indices (every subset
+  equally likely, simul_indices_ordered_sample_no_replacement), then a
+  permutation of them (simul_permutation), so that every order is equally
+  likely as well;
+- replace=False with p: one index after another, each drawn with one
+  uniform from the probabilities of the indices left (not yet drawn, not
+  of probability 0), renormalised to add up to 1.
+
+p must add up to 1, as for discrete().)"},
+
+    {"_families", "The family table, as dicts."},
+
+    {"__getstate__", "The pickled state: the stream's bytes (get_state()) and the SeedSequence."},
+
+    {"__setstate__", "Continues from a pickled state, a (bytes, SeedSequence or None) pair."},
+
+    {"default_rng", R"(A Generator, as NumPy's default_rng: for a seed, Generator(seed) (see
+seed()); a Generator is returned as it is. default_rng() seeds from the
+operating system's entropy: rng.seed_seq.entropy recovers the stream.)"},
 
     {"set_long_call_limit", R"(Sets the longest single draw a call may ask for, in seconds of estimated
 work (about 30 ns per normal or uniform variate), and returns the limit it

@@ -4,6 +4,7 @@
 //   variates::parameter_error  ValueError, or OverflowError for an infinite
 //                              end of a range (NumPy's uniform(0, inf))
 //   variates::library_error    numpy.linalg.LinAlgError
+//   variates::state_error      ValueError (a state the library refuses)
 //   std::bad_alloc             MemoryError
 #ifndef VARIATES_PYTHON_ERRORS_HPP
 #define VARIATES_PYTHON_ERRORS_HPP
@@ -15,6 +16,7 @@
 
 #include "variates/failure.hpp"
 #include "variates/rules.hpp"
+#include "variates/stream.hpp"
 
 namespace variates_python {
 
@@ -40,6 +42,8 @@ template <typename Body> PyObject *answer(Body body) noexcept
         PyErr_SetString(e.overflow() ? PyExc_OverflowError : PyExc_ValueError, e.what());
     } catch (const variates::library_error &e) {
         PyErr_SetString(linalg_error(), e.what());
+    } catch (const variates::state_error &e) {
+        PyErr_SetString(PyExc_ValueError, e.what());
     } catch (const std::bad_alloc &) {
         PyErr_NoMemory();
     } catch (const std::exception &e) {

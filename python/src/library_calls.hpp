@@ -1,10 +1,12 @@
-// The one place where the module calls into the library. Every draw (and
-// the seeding) runs while a library_calls guard lives: it is where the
-// calls meet the process-wide stream, it holds C's standard output for a
-// family that may print the library's error line, and it counts the work
-// done so that a long run of draws stops for Ctrl-C within milliseconds.
-// A single C call cannot be interrupted: the long-call limit keeps each
-// one short unless the caller lifts it.
+// The one place where the module calls into the library. Every draw runs
+// while a library_calls guard lives: it swaps the caller's own stream (a
+// Generator's, or the module's default one) in for the process-wide state
+// behind rand() and out again when it ends, so that other users of rand()
+// in the process neither shift it nor are shifted by it; it holds C's
+// standard output for a family that may print the library's error line;
+// and it counts the work done so that a long run of draws stops for Ctrl-C
+// within milliseconds. A single C call cannot be interrupted: the long-call
+// limit keeps each one short unless the caller lifts it.
 #ifndef VARIATES_PYTHON_LIBRARY_CALLS_HPP
 #define VARIATES_PYTHON_LIBRARY_CALLS_HPP
 
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "variates/failure.hpp"
+#include "variates/stream.hpp"
 #include "variates/work.hpp"
 
 namespace variates_python {
@@ -36,26 +39,35 @@ inline void refuse_long_draw(double normals, const char *parameter)
 
 class library_calls {
 public:
-    explicit library_calls(bool may_fail)
+    library_calls(variates::stream &stream, bool may_fail) : stream_(stream)
     {
         if (may_fail)
             output_.emplace();
+        live_.emplace(stream_);
     }
     library_calls(const library_calls &) = delete;
     library_calls &operator=(const library_calls &) = delete;
 
     // After each draw of about `normals` normals: a failure the library
     // printed becomes library_error, and a pending signal its exception.
+    // The stream is out while Python's signal handlers run, since they may
+    // draw or call rand() themselves.
     void after(double normals)
     {
         if (output_)
             output_->check();
-        if (meter_.after(normals) && PyErr_CheckSignals() != 0)
+        if (!meter_.after(normals))
+            return;
+        live_.reset();
+        if (PyErr_CheckSignals() != 0)
             throw py::error_already_set();
+        live_.emplace(stream_);
     }
 
 private:
+    variates::stream &stream_;
     std::optional<variates::library_output> output_;
+    std::optional<variates::stream::scope> live_;
     variates::work::interrupt_meter meter_;
 };
 

@@ -1,7 +1,9 @@
 // Scalar families: one number per draw. Their parameters broadcast as
 // NumPy's do; every combination is checked by the table before anything
 // is drawn, then each element of the result is one draw, in C order, with
-// the parameters broadcast to it.
+// the parameters broadcast to it. The fills NumPy's Generator offers in
+// float32 (random, standard_normal, standard_exponential, standard_gamma)
+// round each float64 variate to float32, and may write into out=.
 #ifndef VARIATES_PYTHON_SCALAR_DRAWS_HPP
 #define VARIATES_PYTHON_SCALAR_DRAWS_HPP
 
@@ -11,12 +13,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "arguments.hpp"
 #include "arrays.hpp"
 #include "library_calls.hpp"
 #include "variates/families.hpp"
+#include "variates/stream.hpp"
 
 namespace variates_python {
 
@@ -96,24 +100,26 @@ inline void check(const family &f, const parameters &p, double *resolved)
                          f.parameters[static_cast<std::size_t>(f.cost_parameter)].python.name);
 }
 
-template <typename T> py::object one_draw(const family &f, const double *resolved)
+// size None: a Python number, of the float32 value for dtype=np.float32
+// as NumPy gives it.
+template <typename T> py::object one_draw(variates::stream &stream, const family &f, const double *resolved)
 {
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     const double x = f.draw(resolved);
     calls.after(cost_of(f, resolved));
-    if constexpr (std::is_same_v<T, double>)
-        return py::float_(x);
+    if constexpr (std::is_floating_point_v<T>)
+        return py::float_(static_cast<T>(x));
     else
         return py::int_(static_cast<long long>(x));
 }
 
-template <typename T> py::object fill(const family &f, const double *resolved, const Shape &shape)
+template <typename T>
+py::object fill(variates::stream &stream, const family &f, const double *resolved, py::array_t<T> out)
 {
-    py::array_t<T> out = new_array<T>(shape);
     T *data = out.mutable_data();
     const py::ssize_t count = out.size();
     const double cost = cost_of(f, resolved);
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i) {
         data[i] = static_cast<T>(f.draw(resolved));
         calls.after(cost);
@@ -138,7 +144,9 @@ inline std::vector<std::size_t> varying_slots(const family &f, const parameters 
 // check of each element leaves the one value that varies in the element's
 // place in the result, where its draw reads it and writes the variate, so
 // that the draws need no second walk.
-template <typename T> py::object fill_in_place(const family &f, parameters &p, py::array_t<T> out, std::size_t slot)
+template <typename T>
+py::object fill_in_place(variates::stream &stream, const family &f, parameters &p, py::array_t<T> out,
+                         std::size_t slot)
 {
     static_assert(sizeof(T) == sizeof(double), "a result element holds a resolved value until its draw");
     double resolved[kMostWalked];
@@ -151,7 +159,7 @@ template <typename T> py::object fill_in_place(const family &f, parameters &p, p
     data = out.mutable_data();
     const families::scalar_draw draw = f.draw;
     const py::ssize_t count = out.size();
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     for (py::ssize_t i = 0; i < count; ++i) {  // every other slot holds what every element resolved it to
         std::memcpy(&resolved[slot], data + i, sizeof(double));
         data[i] = static_cast<T>(draw(resolved));
@@ -162,17 +170,19 @@ template <typename T> py::object fill_in_place(const family &f, parameters &p, p
 
 // The result is allocated before the checks, so that a size that cannot be
 // held fails at once.
-template <typename T> py::object fill_broadcast(const family &f, parameters &p, PyObject *size)
+template <typename T>
+py::object fill_broadcast(variates::stream &stream, const family &f, parameters &p, const result_spec &result)
 {
     Shape shape = p.shape;
-    if (size) {
-        shape = shape_of(size);
+    if (result.sized()) {
+        shape = result.shape();
         require_broadcastable(p.shape, shape);
     }
-    py::array_t<T> out = new_array<T>(shape);
+    py::array_t<T> out = result.array<T>(shape);
     const std::vector<std::size_t> varying = varying_slots(f, p);
-    if (shape == p.shape && varying.size() == 1)
-        return fill_in_place<T>(f, p, std::move(out), varying[0]);
+    if constexpr (sizeof(T) == sizeof(double))
+        if (shape == p.shape && varying.size() == 1)
+            return fill_in_place<T>(stream, f, p, std::move(out), varying[0]);
     double resolved[kMostWalked];
     walk(p.shape, p.broadcast(p.shape), [&](const char *const *at) {
         p.gather(at);
@@ -180,7 +190,7 @@ template <typename T> py::object fill_broadcast(const family &f, parameters &p, 
     });
     T *data = out.mutable_data();
     const families::scalar_draw draw = f.draw;
-    library_calls calls(f.may_fail);
+    library_calls calls(stream, f.may_fail);
     walk(shape, p.broadcast(shape), [&](const char *const *at) {
         p.gather(at);
         families::resolve(f, p.element(), resolved);
@@ -190,21 +200,26 @@ template <typename T> py::object fill_broadcast(const family &f, parameters &p, 
     return out;
 }
 
-template <typename T> py::object draw_as(const family &f, parameters &p, PyObject *size)
+template <typename T>
+py::object draw_as(variates::stream &stream, const family &f, parameters &p, const result_spec &result)
 {
     if (!p.arrays.empty())
-        return fill_broadcast<T>(f, p, size);
+        return fill_broadcast<T>(stream, f, p, result);
     double resolved[kMostWalked];
     check(f, p, resolved);
-    return size ? fill<T>(f, resolved, shape_of(size)) : one_draw<T>(f, resolved);
+    if (!result.sized())
+        return one_draw<T>(stream, f, resolved);
+    return fill<T>(stream, f, resolved, result.array<T>(result.shape()));
 }
 
 }  // namespace scalar
 
-inline py::object draw_scalar(const families::family &f, const signature &s, const slots &given)
+inline py::object draw_scalar(variates::stream &stream, const families::family &f, const signature &s,
+                              const slots &given)
 {
     scalar::parameters p;
-    PyObject *size = nullptr;
+    result_spec result;
+    PyObject *dtype = nullptr;
     for (std::size_t j = 0; j < s.arguments.size(); ++j) {
         if (!present(s, given, j))
             continue;
@@ -212,11 +227,17 @@ inline py::object draw_scalar(const families::family &f, const signature &s, con
         if (a.parameter >= 0)
             p.read(static_cast<std::size_t>(a.parameter), given[j], a.name);
         else if (a.parameter == kSize)
-            size = given[j];
+            result.size = given[j];
+        else if (a.parameter == kDtype)
+            dtype = given[j];
+        else if (a.parameter == kOut)
+            result.out = given[j];
     }
     if (f.type == families::result_type::integer)
-        return scalar::draw_as<std::int64_t>(f, p, size);
-    return scalar::draw_as<double>(f, p, size);
+        return scalar::draw_as<std::int64_t>(stream, f, p, result);
+    if (dtype && single_precision(dtype, f.python))
+        return scalar::draw_as<float>(stream, f, p, result);
+    return scalar::draw_as<double>(stream, f, p, result);
 }
 
 }  // namespace variates_python

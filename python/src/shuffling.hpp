@@ -25,7 +25,7 @@ inline const families::family &permutation_family()
 }
 
 // The indices 0..n-1 in the order one permutation draw gives them.
-inline py::array_t<std::int64_t> shuffled_indices(double n, const char *name)
+inline py::array_t<std::int64_t> shuffled_indices(variates::stream &stream, double n, const char *name)
 {
     const families::family &f = permutation_family();
     families::input in;
@@ -34,27 +34,25 @@ inline py::array_t<std::int64_t> shuffled_indices(double n, const char *name)
     in.name = name;
     const families::block b = f.prepare({&in, 1});
     refuse_long_draw(b.normals, name);
-    return draw_integers(f, b, concatenated({}, b.shape), 1);
+    return draw_integers(stream, f, b, concatenated({}, b.shape), 1);
 }
-
-inline bool is_integer(py::handle x) { return !py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()); }
 
 // permutation(x): of range(x) for an integer, else a shuffled copy of x
 // along its first axis.
-inline py::object permutation(py::handle x)
+inline py::object permutation(variates::stream &stream, py::handle x)
 {
     if (is_integer(x))
-        return shuffled_indices(index_value(x), "x");
+        return shuffled_indices(stream, index_value(x), "x");
     const py::array values(py::reinterpret_borrow<py::object>(x));
     if (values.ndim() < 1)
         fail("x must be an integer or at least one-dimensional");
-    return values.attr("take")(shuffled_indices(static_cast<double>(values.shape(0)), "the length of x"),
+    return values.attr("take")(shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"),
                                py::arg("axis") = 0);
 }
 
 // shuffle(x): x[i] = old x[order[i]] in place, for a writable array along
 // its first axis or for a mutable sequence.
-inline py::object shuffle(py::handle x)
+inline py::object shuffle(variates::stream &stream, py::handle x)
 {
     if (py::isinstance<py::array>(x)) {
         const auto values = py::reinterpret_borrow<py::array>(x);
@@ -63,7 +61,7 @@ inline py::object shuffle(py::handle x)
         if (values.ndim() < 1)
             fail("x must be at least one-dimensional");
         const py::object shuffled = values.attr("take")(
-            shuffled_indices(static_cast<double>(values.shape(0)), "the length of x"), py::arg("axis") = 0);
+            shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"), py::arg("axis") = 0);
         values.attr("__setitem__")(py::ellipsis(), shuffled);
         return py::none();
     }
@@ -73,7 +71,7 @@ inline py::object shuffle(py::handle x)
     if (!old)
         throw py::error_already_set();
     const py::array_t<std::int64_t> order =
-        shuffled_indices(static_cast<double>(old.size()), "the length of x");
+        shuffled_indices(stream, static_cast<double>(old.size()), "the length of x");
     const std::int64_t *from = order.data();
     for (std::size_t i = 0; i < old.size(); ++i)
         x.attr("__setitem__")(i, old[static_cast<std::size_t>(from[i])]);

@@ -128,10 +128,12 @@ def empty_pair_cache():
         C.normalrng()  # that normal was fresh; its partner is held: take it
 
 
-def stream_state():
-    """What the next normal and the next rand() are: equal after two runs
-    exactly when both left rand() and the pair cache alike."""
-    return C.normalrng(), LIBC.rand()
+def live_state():
+    """The live stream's state (the generator behind rand() and the pair
+    cache), in the bytes a Generator's get_state() gives."""
+    state = ctypes.create_string_buffer(512)
+    assert C.variates_save_state(state, 512) == 0
+    return state.raw
 
 
 C.setseedrng.argtypes = [ctypes.c_int]

@@ -8,7 +8,6 @@ import numpy as np
 import pytest
 
 import variates
-from conftest import LIBC, empty_pair_cache
 
 NAN, INF = math.nan, math.inf
 LOWER = np.array([[1.0, 0.0], [0.5, 1.0]])
@@ -39,8 +38,8 @@ BAD_CALLS = [
     ("an argument given twice", lambda: variates.normal(1, loc=2), TypeError,
      "normal() got multiple values for keyword argument 'loc'"),
     ("missing arguments", lambda: variates.beta(b=2), TypeError, "beta() takes at least 2 positional arguments"),
-    ("the one argument twice", lambda: variates.seed(1, 2), TypeError,
-     "seed() takes exactly 1 positional argument (2 given)"),
+    ("the one argument twice", lambda: variates.shuffle([1], 2), TypeError,
+     "shuffle() takes exactly 1 positional argument (2 given)"),
     ("permutation takes no size", lambda: variates.permutation(3, size=2), TypeError,
      "permutation() got an unexpected keyword argument 'size'"),
     # uniform and integer
@@ -103,9 +102,9 @@ BAD_CALLS = [
     # the C samplers abort the process on N < n
     ("ordered sample larger than the population", lambda: variates.ordered_sample(3, 4), ValueError,
      "n must not exceed population"),
-    ("sample larger than the population", lambda: variates.sample(3, 4), ValueError, "n must not exceed"),
-    ("negative sample size", lambda: variates.sample(5, -1), ValueError, "n must lie in 0.."),
-    ("population beyond 64 bits", lambda: variates.sample(2**70, 1), ValueError, "population"),
+    ("sample larger than the population", lambda: variates.reservoir_sample(3, 4), ValueError, "n must not exceed"),
+    ("negative sample size", lambda: variates.reservoir_sample(5, -1), ValueError, "n must lie in 0.."),
+    ("population beyond 64 bits", lambda: variates.reservoir_sample(2**70, 1), ValueError, "population"),
     ("negative design size", lambda: variates.lhs_design(-1, 2), ValueError, "points"),
     ("design dimension beyond a C int", lambda: variates.large_lhs_design(2, 2**31), ValueError, "dims"),
     # multivariate
@@ -175,38 +174,30 @@ BAD_CALLS = [
 
 @pytest.mark.parametrize("call, error, text", [c[1:] for c in BAD_CALLS], ids=[c[0] for c in BAD_CALLS])
 def test_bad_arguments_raise_before_drawing(call, error, text, capfd):
-    empty_pair_cache()
     variates.seed(5)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(5)
+    before = variates.get_state()
     with pytest.raises(error) as raised:
         call()
     assert text in str(raised.value)
-    assert LIBC.rand() == first, "a draw was made before the error"
+    assert variates.get_state() == before, "a draw was made before the error"
     assert capfd.readouterr().out == ""
 
 
 def test_inputs_convert_from_lists_and_any_memory_order():
     runs = []
     for mean, factor in (([1, 2], LOWER.tolist()), (np.array([1.0, 2.0]), np.asfortranarray(LOWER))):
-        empty_pair_cache()
         variates.seed(11)
         runs.append(variates.multivariate_normal(mean, factor=factor, size=4))
     assert runs[0].tobytes() == runs[1].tobytes()
 
 
 def test_empty_sizes_draw_nothing():
-    empty_pair_cache()
     variates.seed(3)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(3)
+    before = variates.get_state()
     assert variates.uniform(size=0).shape == (0,)
     assert variates.standard_normal(size=(4, 0)).shape == (4, 0)
     assert variates.wishart(3, np.eye(2), size=(0, 5)).shape == (0, 5, 2, 2)
-    variates.seed(3)
-    assert LIBC.rand() == first
+    assert variates.get_state() == before
 
 
 def test_degenerate_parameters_give_their_point_mass():
@@ -216,19 +207,16 @@ def test_degenerate_parameters_give_their_point_mass():
     assert variates.gamma(2.0, rate=INF) == 0.0
     assert variates.exponential(0.0) == 0.0
     assert variates.permutation(0).shape == (0,)
-    assert variates.sample(0, 0, size=3).shape == (3, 0)
+    assert variates.reservoir_sample(0, 0, size=3).shape == (3, 0)
     assert variates.lhs_design(0, 3).shape == (0, 3)
 
 
 def test_a_gamma_shape_of_0_gives_0_without_a_draw():
-    empty_pair_cache()
     variates.seed(5)
-    first = LIBC.rand()
-    empty_pair_cache()
-    variates.seed(5)
+    before = variates.get_state()
     assert variates.gamma(0.0) == 0.0
     assert np.array_equal(variates.gamma([0.0, 0.0], rate=2.0), [0.0, 0.0])
-    assert LIBC.rand() == first
+    assert variates.get_state() == before
 
 
 def misaligned(values):
@@ -252,10 +240,8 @@ MISALIGNED_CALLS = {
 @pytest.mark.parametrize("call", MISALIGNED_CALLS.values(), ids=MISALIGNED_CALLS.keys())
 def test_misaligned_arrays_give_what_aligned_ones_give(call):
     values = np.array([0.5, 1.5, 2.5])
-    empty_pair_cache()
     variates.seed(9)
     expected = call(values)
-    empty_pair_cache()
     variates.seed(9)
     assert call(misaligned(values)).tobytes() == expected.tobytes()
 
@@ -265,9 +251,9 @@ def test_the_long_call_limit_can_be_set_and_lifted():
     try:
         assert previous == 600.0
         with pytest.raises(ValueError, match="population asks for 1e\\+05 normal variates per draw"):
-            variates.sample(10**5, 1)
+            variates.reservoir_sample(10**5, 1)
         assert variates.set_long_call_limit(None) == 1e-6
-        assert variates.sample(10**5, 1).shape == (1,)
+        assert variates.reservoir_sample(10**5, 1).shape == (1,)
         assert variates.set_long_call_limit(previous) is None
     finally:
         variates.set_long_call_limit(previous)

@@ -1,11 +1,12 @@
 """Bit-for-bit agreement with the C library.
 
-Each case draws a stream through the bindings and the same stream through
-the C functions themselves (ctypes, same shared object), from the same seed
-and an empty pair cache, and asserts identical bytes and an identical state
-afterwards (the next normal and the next rand()): a binding that skips,
-repeats or reorders a call, passes an argument wrongly or reads a result
-from the wrong place fails here.
+Each case draws a stream through the bindings (the module's default
+generator) and the same stream through the C functions themselves (ctypes,
+same shared object, the live stream), from the same seed and an empty pair
+cache, and asserts identical bytes and an identical state afterwards (the
+default generator's state against the live stream's): a binding that
+skips, repeats or reorders a call, passes an argument wrongly or reads a
+result from the wrong place fails here.
 """
 
 from typing import Callable, NamedTuple
@@ -15,8 +16,8 @@ import pytest
 
 import variates
 from conftest import (
-    C, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, listed_functions,
-    python_family_names, stream_state,
+    C, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, listed_functions, live_state,
+    python_family_names,
 )
 
 SEED = 987654
@@ -210,7 +211,7 @@ STRUCTURED_CASES = [
          lambda: variates.ordered_sample(20, 6, size=30) + 1,
          widened(c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6)))),
     Case("sample", ("simul_indices_sample_no_replacement",),
-         lambda: variates.sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
+         lambda: variates.reservoir_sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
          widened(c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6)))),
     Case("lhs_design", ("generate_LHS_design",), lambda: variates.lhs_design(7, 3, size=5),
          c_repeated(5, lambda: c_lhs("generate_LHS_design", 7, 3))),
@@ -262,14 +263,13 @@ def test_stream_matches_the_c_library(case):
     empty_pair_cache()
     C.setseedrng(SEED)
     expected = case.c()
-    expected_state = stream_state()
+    expected_state = live_state()
 
-    empty_pair_cache()
     variates.seed(SEED)
     got = case.python()
     assert (got.dtype, got.shape) == (expected.dtype, expected.shape)
     assert got.tobytes() == expected.tobytes()
-    assert stream_state() == expected_state
+    assert variates.get_state() == expected_state
 
 
 def test_every_exported_function_has_a_case():
@@ -312,7 +312,6 @@ def test_broadcast_parameters_are_drawn_in_c_order(layout):
     empty_pair_cache()
     C.setseedrng(SEED)
     expected = c_normal_grid(np.ascontiguousarray(loc), np.ascontiguousarray(scale), 4)
-    empty_pair_cache()
     variates.seed(SEED)
     with_size = variates.normal(loc, scale, size=(3, 2, 3))
     without_size = variates.normal(loc=loc, scale=scale)
@@ -340,9 +339,8 @@ def test_one_array_parameter_is_drawn_in_c_order(python, simul, dtype, arguments
     expected = np.empty(a.shape, dtype)
     for i, x in enumerate(a.ravel(order="C")):
         function(buffer(expected) + i * expected.itemsize, *arguments(float(x)))
-    expected_state = stream_state()
-    empty_pair_cache()
+    expected_state = live_state()
     variates.seed(SEED)
     got = python(a)
     assert got.tobytes() == expected.astype(got.dtype).tobytes()
-    assert stream_state() == expected_state
+    assert variates.get_state() == expected_state

@@ -121,7 +121,7 @@ def test_permutation_and_shuffle_take_what_numpy_takes():
 def test_indices_count_from_zero():
     variates.seed(3)
     assert set(variates.discrete([0.2, 0.3, 0.5], size=1000)) == {0, 1, 2}
-    assert set(np.ravel(variates.sample(4, 4, size=50))) == {0, 1, 2, 3}
+    assert set(np.ravel(variates.reservoir_sample(4, 4, size=50))) == {0, 1, 2, 3}
     assert set(np.ravel(variates.ordered_sample(4, 2, size=50))) == {0, 1, 2, 3}
     assert set(variates.normal_mixture([0.5, 0.5], [0.0, 100.0], 0.0, size=100)) == {0.0, 100.0}
 
@@ -133,7 +133,7 @@ def test_integer_results_are_numpys_default_integer():
     assert abs((k * k).mean() - 1e10) < 1e8  # int32 products would wrap around
     for draw in (lambda: variates.integer(0, 9, size=3), lambda: variates.binomial(5, 0.5, size=3),
                  lambda: variates.discrete([0.5, 0.5], size=3), lambda: variates.permutation(3),
-                 lambda: variates.sample(5, 2), lambda: variates.ordered_sample(5, 2, size=2)):
+                 lambda: variates.reservoir_sample(5, 2), lambda: variates.ordered_sample(5, 2, size=2)):
         assert draw().dtype == np.int64
 
 

@@ -40,7 +40,7 @@ BLOCK_CALLS = {
     "discrete": lambda: variates.discrete([0.5, 0.5]),
     "permutation": lambda: variates.permutation(4),
     "ordered_sample": lambda: variates.ordered_sample(5, 2),
-    "sample": lambda: variates.sample(5, 2),
+    "sample": lambda: variates.reservoir_sample(5, 2),
     "lhs_design": lambda: variates.lhs_design(3, 2),
     "large_lhs_design": lambda: variates.large_lhs_design(3, 2),
     "multivariate_normal": lambda: variates.multivariate_normal([0.0, 0.0]),

@@ -8,16 +8,22 @@ gives a Python number), integers as SupportsIndex, size as _ShapeLike, and
 NDArray of float64 or int64. The signatures follow the module's own rule:
 the parameters Python offers by position in the table's order, then size,
 then the keyword-only ones, and return_factor for a family that can give
-its factor; permutation(x) is NumPy's, without size."""
+its factor; permutation(x) is NumPy's, without size. The fills NumPy's
+Generator offers in float32 take dtype and out after size, with an overload
+for dtype=np.float32.
+
+Every function is written twice: as the module's function and as a method
+of Generator, whose methods the module's functions are (bound to the
+default generator)."""
 
 HEADER = '''\
 # Type stubs of the compiled module, written by scripts/generate.py from the
 # family table (scripts/generators/python_stubs.py); do not edit by hand.
 # The package re-exports every public name.
-from typing import Any, Literal, MutableSequence, Optional, Sequence, SupportsIndex, Tuple, Union, overload
+from typing import Any, List, Literal, MutableSequence, Optional, Sequence, SupportsIndex, Tuple, Type, Union, final, overload
 
 import numpy as np
-from numpy.typing import ArrayLike, NDArray
+from numpy.typing import ArrayLike, DTypeLike, NDArray
 
 __version__: str
 
@@ -26,16 +32,70 @@ _ShapeLike = Union[SupportsIndex, Sequence[SupportsIndex]]
 _Floats = NDArray[np.float64]
 _Ints = NDArray[np.int64]
 _Triangle = Literal["lower", "upper"]
+_Float64 = Union[None, Type[float], Type[np.float64], np.dtype[np.float64], Literal["float64", "f8", "d"]]
+_Float32 = Union[Type[np.float32], np.dtype[np.float32], Literal["float32", "f4", "f"]]
+_Int32 = Union[Type[np.int32], np.dtype[np.int32], Literal["int32", "i4"]]
+_Int64 = Union[Type[int], Type[np.int64], np.dtype[np.int64], Literal["int64", "i8"]]
+# Anything NumPy's SeedSequence takes, a SeedSequence, or a Generator for default_rng.
+_Seed = Union[None, SupportsIndex, Sequence[int], np.random.SeedSequence, Any]
 
-def seed(seed: SupportsIndex) -> None: ...
 def set_long_call_limit(seconds: Optional[float]) -> Optional[float]: ...
-def shuffle(x: Union[NDArray[Any], MutableSequence[Any]]) -> None: ...
 def _families() -> list[dict[str, Any]]: ...
-@overload
-def permutation(x: SupportsIndex) -> _Ints: ...
-@overload
-def permutation(x: ArrayLike) -> NDArray[Any]: ...
+def default_rng(seed: _Seed = ...) -> Generator: ...
 '''
+
+# The functions Python alone has, as the module and Generator share them.
+OWN = '''\
+def seed(self, seed: _Seed = ...) -> None: ...
+def get_state(self) -> bytes: ...
+def set_state(self, state: bytes | bytearray | memoryview) -> None: ...
+def get_seed_seq(self) -> Optional[np.random.SeedSequence]: ...
+def spawn(self, n_children: SupportsIndex) -> List[Generator]: ...
+def shuffle(self, x: Union[NDArray[Any], MutableSequence[Any]]) -> None: ...
+@overload
+def permutation(self, x: SupportsIndex) -> _Ints: ...
+@overload
+def permutation(self, x: ArrayLike) -> NDArray[Any]: ...
+@overload
+def integers(self, low: int, high: Optional[int] = ..., size: None = ..., dtype: _Int64 = ..., endpoint: bool = ...) -> int: ...  # type: ignore[misc]
+@overload
+def integers(self, low: int, high: Optional[int] = ..., size: None = ..., *, dtype: _Int32, endpoint: bool = ...) -> np.int32: ...  # type: ignore[misc]
+@overload
+def integers(self, low: ArrayLike, high: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., dtype: _Int64 = ..., endpoint: bool = ...) -> _Ints: ...  # type: ignore[misc]
+@overload
+def integers(self, low: ArrayLike, high: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., *, dtype: _Int32, endpoint: bool = ...) -> NDArray[np.int32]: ...
+@overload
+def randint(self, low: int, high: Optional[int] = ..., size: None = ..., dtype: _Int64 = ...) -> int: ...  # type: ignore[misc]
+@overload
+def randint(self, low: int, high: Optional[int] = ..., size: None = ..., *, dtype: _Int32) -> np.int32: ...  # type: ignore[misc]
+@overload
+def randint(self, low: ArrayLike, high: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., dtype: _Int64 = ...) -> _Ints: ...  # type: ignore[misc]
+@overload
+def randint(self, low: ArrayLike, high: Optional[ArrayLike] = ..., size: Optional[_ShapeLike] = ..., *, dtype: _Int32) -> NDArray[np.int32]: ...
+@overload
+def choice(self, a: int, size: None = ..., replace: bool = ..., p: Optional[ArrayLike] = ...) -> int: ...  # type: ignore[misc]
+@overload
+def choice(self, a: ArrayLike, size: None = ..., replace: bool = ..., p: Optional[ArrayLike] = ...) -> Any: ...
+@overload
+def choice(self, a: ArrayLike, size: _ShapeLike, replace: bool = ..., p: Optional[ArrayLike] = ...) -> NDArray[Any]: ...
+'''
+
+GENERATOR = '''\
+@final
+class Generator:
+    def __init__(self, seed: _Seed = ...) -> None: ...
+    @property
+    def seed_seq(self) -> Optional[np.random.SeedSequence]: ...
+    def __getstate__(self) -> Tuple[bytes, Optional[np.random.SeedSequence]]: ...
+    def __setstate__(self, state: Tuple[bytes, Optional[np.random.SeedSequence]]) -> None: ...
+'''
+
+# The fills NumPy's Generator offers in float32 and into out= (the module
+# has the same list).
+FLOAT32_FILLS = {"std_uniform", "std_normal", "std_exponential", "std_gamma"}
+
+# NumPy's legacy names for families: (alias, the family's Python name).
+ALIASES = [("random_sample", "random")]
 
 INTEGRAL_RULES = {"whole_int", "count", "positive_count", "seed"}
 
@@ -65,14 +125,24 @@ def parameter_type(parameter, number):
     return f"Optional[{annotation}]" if spelling["optional"] or spelling["shown"] == "None" else annotation
 
 
-def table_arguments(family, keyword_only, number):
+# The parameters NumPy takes by position after size (the table's
+# after_size spelling, which the table's JSON does not carry), and the
+# Python-only arguments before them: (family, arguments before, parameters).
+AFTER_SIZE = {"multivariate_normal": ([("check_valid", "Literal['warn', 'raise', 'ignore']")], {"tol"})}
+
+
+def table_arguments(family, keyword_only, number, after_size=False):
+    late = AFTER_SIZE.get(family["name"], ([], set()))[1]
     return [Argument(p["python"]["name"], parameter_type(p, number), p["python"]["shown"] is not None, keyword_only)
-            for p in family["parameters"] if p["python"] and p["python"]["keyword_only"] == keyword_only]
+            for p in family["parameters"] if p["python"] and p["python"]["keyword_only"] == keyword_only
+            and (p["python"]["name"] in late) == after_size]
 
 
 def arguments(family, size, return_factor=None, number=False):
     """The arguments in the module's order, size and return_factor typed as given."""
     listed = table_arguments(family, False, number) + [Argument("size", size, size != "_ShapeLike")]
+    listed += [Argument(name, annotation, True) for name, annotation in AFTER_SIZE.get(family["name"], ([],))[0]]
+    listed += table_arguments(family, False, number, after_size=True)
     listed += table_arguments(family, True, number)
     if return_factor:
         listed.append(Argument("return_factor", return_factor, return_factor != "Literal[True]", True))
@@ -80,7 +150,7 @@ def arguments(family, size, return_factor=None, number=False):
 
 
 def definition(name, listed, result, overloaded=False, ignore=""):
-    texts, starred = [], False
+    texts, starred = ["self"], False
     for argument in listed:
         if argument.keyword_only and not starred:
             texts.append("*")
@@ -90,9 +160,29 @@ def definition(name, listed, result, overloaded=False, ignore=""):
     return ("@overload\n" if overloaded else "") + line + "\n"
 
 
-def family_stub(family):
-    name, integer = family["python"], family["type"] == "integer"
+def fill_stub(name, family):
+    """A float fill with dtype and out: a float for size None, float64
+    arrays, and float32 arrays for dtype=np.float32."""
+    positional = table_arguments(family, False, True)
+    number = positional + [Argument("size", "None", True), Argument("dtype", "DTypeLike", True),
+                           Argument("out", "None", True)]
+    positional = table_arguments(family, False, False)
+    wide = positional + [Argument("size", "Optional[_ShapeLike]", True), Argument("dtype", "_Float64", True),
+                         Argument("out", "Optional[_Floats]", True)]
+    narrow = positional + [Argument("size", "Optional[_ShapeLike]", True),
+                           Argument("dtype", "_Float32", False, True),
+                           Argument("out", "Optional[NDArray[np.float32]]", True, True)]
+    return (definition(name, number, "float", True, "  # type: ignore[misc]") +
+            # Type[float] and Type[np.float32] could meet in a subclass of both.
+            definition(name, wide, "_Floats", True, "  # type: ignore[misc]") +
+            definition(name, narrow, "NDArray[np.float32]", True))
+
+
+def family_stub(family, name=None):
+    name, integer = name or family["python"], family["type"] == "integer"
     number, array = ("int", "_Ints") if integer else ("float", "_Floats")
+    if family["name"] in FLOAT32_FILLS:
+        return fill_stub(name, family)
     if family["scalar"]:
         # NumPy's stubs: the first overload overlaps the second, which covers it.
         return (definition(name, arguments(family, "None", number=True), number, True, "  # type: ignore[misc]") +
@@ -107,6 +197,18 @@ def family_stub(family):
     return definition(name, arguments(family, "Optional[_ShapeLike]"), array)
 
 
+def as_function(methods):
+    """The module's functions: the methods without self."""
+    return methods.replace("(self, ", "(").replace("(self)", "()")
+
+
+def indented(text):
+    return "".join("    " + line + "\n" for line in text.splitlines())
+
+
 def make(table):
-    stubs = [family_stub(f) for f in table["families"] if f["python"] and f["python"] != "permutation"]
-    return HEADER + "".join(stubs)
+    families = [f for f in table["families"] if f["python"] and f["python"] != "permutation"]
+    by_python = {f["python"]: f for f in families}
+    methods = OWN + "".join(family_stub(f) for f in families)
+    methods += "".join(family_stub(by_python[of], alias) for alias, of in ALIASES)
+    return HEADER + as_function(methods) + "\n" + GENERATOR + indented(methods)

@@ -43,7 +43,7 @@ W: npt.NDArray[np.float64] = variates.wishart(3, np.eye(2))
 pair: Tuple[npt.NDArray[np.float64], npt.NDArray[np.float64]] = variates.wishart(3, np.eye(2), return_factor=True)
 M, F = variates.inverse_wishart(4, np.eye(2), size=2, return_factor=True)
 factor = variates.wishart_factor(3, scale_factor=np.eye(2), triangle="upper")
-indices: npt.NDArray[np.int64] = variates.sample(10, 3, size=(2, 2))
+indices: npt.NDArray[np.int64] = variates.reservoir_sample(10, 3, size=(2, 2))
 ordered = variates.ordered_sample(np.int64(10), 3)
 design: npt.NDArray[np.float64] = variates.lhs_design(5, 2)
 trials: npt.NDArray[np.int64] = variates.multinomial(10, [0.2, 0.8])
@@ -59,3 +59,28 @@ variates.shuffle(np.arange(5))
 # The long-call limit.
 previous: Optional[float] = variates.set_long_call_limit(None)
 variates.set_long_call_limit(previous)
+
+# Streams of their own: Generators, seeds, states and spawning.
+rng: variates.Generator = variates.default_rng(42)
+child: variates.Generator = variates.default_rng(np.random.SeedSequence(7)).spawn(2)[1]
+x: float = rng.normal()
+xs: npt.NDArray[np.float64] = rng.gamma(2.0, size=3)
+state: bytes = rng.get_state()
+rng.set_state(state)
+variates.set_state(variates.get_state())
+variates.seed()
+root: Optional[np.random.SeedSequence] = variates.get_seed_seq()
+children: List[variates.Generator] = variates.spawn(2)
+entropy = rng.seed_seq.entropy if rng.seed_seq is not None else None
+
+# NumPy's everyday calls.
+i: int = variates.integers(10)
+ints: npt.NDArray[np.int64] = rng.integers(0, 10, size=4, endpoint=True)
+narrow: npt.NDArray[np.int32] = variates.integers(0, 10, size=4, dtype=np.int32)
+legacy: int = variates.randint(3, 9)
+picked: int = variates.choice(5)
+picks: npt.NDArray[Any] = rng.choice([1.5, 2.5], size=3, replace=True, p=[0.5, 0.5])
+sample_floats: npt.NDArray[np.float64] = variates.random_sample(3)
+single: npt.NDArray[np.float32] = variates.standard_normal(4, dtype=np.float32)
+filled: npt.NDArray[np.float64] = variates.random(out=np.empty(3))
+gammas: npt.NDArray[np.float32] = rng.standard_gamma(2.0, size=3, dtype=np.float32)
