@@ -112,7 +112,8 @@ std::string spelling(const families::spelling &s)
         return "null";
     return "{\"name\": " + quoted(s.name) + ", \"shown\": " + quoted(s.shown) +
            ", \"optional\": " + (s.optional ? "true" : "false") +
-           ", \"keyword_only\": " + (s.keyword_only ? "true" : "false") + ", \"alias\": " + quoted(s.alias) + "}";
+           ", \"keyword_only\": " + (s.keyword_only ? "true" : "false") + ", \"after_size\": " +
+           (s.after_size ? "true" : "false") + ", \"alias\": " + quoted(s.alias) + "}";
 }
 
 void print_parameter(const families::parameter &p, bool last)

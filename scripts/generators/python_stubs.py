@@ -125,23 +125,21 @@ def parameter_type(parameter, number):
     return f"Optional[{annotation}]" if spelling["optional"] or spelling["shown"] == "None" else annotation
 
 
-# The parameters NumPy takes by position after size (the table's
-# after_size spelling, which the table's JSON does not carry), and the
-# Python-only arguments before them: (family, arguments before, parameters).
-AFTER_SIZE = {"multivariate_normal": ([("check_valid", "Literal['warn', 'raise', 'ignore']")], {"tol"})}
+# The Python-only arguments NumPy takes by position after size, before the
+# table's parameters spelt after_size: (family, arguments).
+AFTER_SIZE = {"multivariate_normal": [("check_valid", "Literal['warn', 'raise', 'ignore']")]}
 
 
 def table_arguments(family, keyword_only, number, after_size=False):
-    late = AFTER_SIZE.get(family["name"], ([], set()))[1]
     return [Argument(p["python"]["name"], parameter_type(p, number), p["python"]["shown"] is not None, keyword_only)
             for p in family["parameters"] if p["python"] and p["python"]["keyword_only"] == keyword_only
-            and (p["python"]["name"] in late) == after_size]
+            and p["python"]["after_size"] == after_size]
 
 
 def arguments(family, size, return_factor=None, number=False):
     """The arguments in the module's order, size and return_factor typed as given."""
     listed = table_arguments(family, False, number) + [Argument("size", size, size != "_ShapeLike")]
-    listed += [Argument(name, annotation, True) for name, annotation in AFTER_SIZE.get(family["name"], ([],))[0]]
+    listed += [Argument(name, annotation, True) for name, annotation in AFTER_SIZE.get(family["name"], [])]
     listed += table_arguments(family, False, number, after_size=True)
     listed += table_arguments(family, True, number)
     if return_factor:
