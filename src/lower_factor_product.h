@@ -107,6 +107,18 @@ inline void finish_rows(double *out, const double *const *rows, const double *z,
         out[i + r] = sums[r];
 }
 
+// The row pointers and the starting sums of rows i to i + R - 1.
+template <int R>
+inline void start_rows(const double **rows, double *sums, const double *start,
+                       const double *factor, int d, int i)
+{
+#pragma GCC unroll 16
+    for (int r = 0; r < R; ++r) {
+        rows[r] = row_of(factor, d, i + r);
+        sums[r] = row_start(start, i + r);
+    }
+}
+
 // Below this row the rows are too short for the vector blocks to pay.
 constexpr int kFirstVectorRow = 16;
 
@@ -121,11 +133,7 @@ __attribute__((target("avx2"))) inline void rows_avx2(double *out, const double 
     constexpr int kRows = 4 * kRegisters;
     const double *rows[kRows];
     double sums[kRows];
-#pragma GCC unroll 16
-    for (int r = 0; r < kRows; ++r) {
-        rows[r] = row_of(factor, d, i + r);
-        sums[r] = row_start(start, i + r);
-    }
+    start_rows<kRows>(rows, sums, start, factor, d, i);
     __m256d lanes[kRegisters];
 #pragma GCC unroll 16
     for (int a = 0; a < kRegisters; ++a)
@@ -204,11 +212,7 @@ __attribute__((target("avx512f"))) inline void rows_avx512(double *out, const do
     constexpr int kRows = 8 * kRegisters;
     const double *rows[kRows];
     double sums[kRows];
-#pragma GCC unroll 16
-    for (int r = 0; r < kRows; ++r) {
-        rows[r] = row_of(factor, d, i + r);
-        sums[r] = row_start(start, i + r);
-    }
+    start_rows<kRows>(rows, sums, start, factor, d, i);
     __m512d lanes[kRegisters];
 #pragma GCC unroll 16
     for (int a = 0; a < kRegisters; ++a)
