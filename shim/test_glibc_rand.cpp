@@ -228,27 +228,24 @@ TEST(GlibcRand, RefusesWhatTheCLibraryRefuses)
     // A header's type is its remainder by 5, which only a negative header
     // leaves outside 0 to 4.
     std::int32_t minus_one[2] = {-1, 0}, most_negative[2] = {INT_MIN, 0};
-    const auto refused = [&](const char *what, auto &&shim_call, auto &&glibc_call) {
-        errno = 0;
-        EXPECT_EQ(shim_call(), nullptr) << what;
-        EXPECT_EQ(errno, EINVAL) << what;
-        errno = 0;
-        EXPECT_EQ(glibc_call(), nullptr) << what;
-        EXPECT_EQ(errno, EINVAL) << what;
+    const auto refused = [&](const std::string &what, auto call) {
+        for (const Generator *generator : {&shim, &glibc}) {
+            errno = 0;
+            EXPECT_EQ(call(*generator), nullptr) << what;
+            EXPECT_EQ(errno, EINVAL) << what;
+        }
         expect_same_bytes(original.shim, original.glibc, kDefaultBytes, what);
         EXPECT_EQ(draws(shim.random, 40), draws(glibc.random, 40)) << what;
     };
-    refused(
-        "7 bytes", [&] { return shim.initstate(3, small.data(), 7); },
-        [&] { return glibc.initstate(3, small.data(), 7); });
-    refused(
-        "header -1", [&] { return shim.setstate(reinterpret_cast<char *>(minus_one)); },
-        [&] { return glibc.setstate(reinterpret_cast<char *>(minus_one)); });
-    refused(
-        "header INT_MIN", [&] { return shim.setstate(reinterpret_cast<char *>(most_negative)); },
-        [&] { return glibc.setstate(reinterpret_cast<char *>(most_negative)); });
-    refused(
-        "no buffer", [&] { return shim.setstate(nullptr); }, [&] { return glibc.setstate(nullptr); });
+    refused("7 bytes", [&](const Generator &g) { return g.initstate(3, small.data(), 7); });
+    const struct {
+        const char *what;
+        char *buffer;
+    } refused_buffers[] = {{"header -1", reinterpret_cast<char *>(minus_one)},
+                           {"header INT_MIN", reinterpret_cast<char *>(most_negative)},
+                           {"no buffer", nullptr}};
+    for (const auto &c : refused_buffers)
+        refused(c.what, [buffer = c.buffer](const Generator &g) { return g.setstate(buffer); });
 }
 
 TEST(GlibcRand, TheLibraryDrawsThroughIt)
