@@ -318,7 +318,11 @@ inline void multiply_lower_factor(double *out, const double *start, const double
                                   const double *z)
 {
     namespace product = lower_factor_product;
-    if (__builtin_cpu_supports("avx512f"))
+    // Small products go straight to scalar code, without the look at the
+    // processor.
+    if (d - product::kFirstVectorRow < 8)
+        product::product_baseline(out, start, factor, d, z);
+    else if (__builtin_cpu_supports("avx512f"))
         product::product_avx512(out, start, factor, d, z);
     else if (__builtin_cpu_supports("avx2"))
         product::product_avx2(out, start, factor, d, z);
