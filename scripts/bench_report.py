@@ -707,6 +707,17 @@ per cent of the shortest walks (see "Against the library before").
 Everything else computes its set-up on every call: where keeping it was
 tried (the Poisson's, BTPE's, the truncated normal's tails), it cost more
 when the parameters change than it saved when they repeat.
+
+Many categories from one probability vector cost less through the C++
+layer's `variates::discrete_table` (`include/variates/discrete_batch.hpp`,
+the rows `variates::discrete_table::...`): it forms the running sums once
+and searches them instead of scanning, and gives the same categories from
+the same draws as `simul_discrete_distr`, at little more than the `rand()`
+call of each draw. On a host that draws from one thread,
+`libvariates-rand.so` preloaded (`docs/reproducibility.md`) gives the C
+library's own `rand()` stream without the lock it takes on every call,
+which makes the uniform source two to three times faster and every
+generator faster with it; the figures here are measured without it.
 """
 
 HOW = """## How the figures are made
@@ -797,11 +808,14 @@ non-negative products by truncation rather than a `floor()` call; the
 discrete draw forms and compares every running sum of a vector of up to
 nine entries with no branch on the uniform (and so the mixtures of
 normals, which choose their component with it); the binomial spares the
-`pow()` whose result cannot start inversion from 0 once n p > 720, and for
-repeated parameters finds its count by a search without a branch on the
-uniform over the running sums it kept; and the
-multivariate normal forms four rows of T z at a time (each row still summed
-in column order). A test compares fixed-seed streams of every generator
+`pow()` whose result cannot start inversion from 0, once n p > 720 and,
+nearer that limit, wherever a lower bound on -log(1 - p) shows (1 - p)^n
+below the smallest normal double, and for repeated parameters finds its
+count by a search without a branch on the uniform over the running sums it
+kept; and the multivariate normal forms T z with a vector lane per row, 8
+or 16 rows at a time with AVX2 or AVX-512 where the processor has them
+(each row still summed in column order; against OpenBLAS's `cblas_dtrmv`
+in `bench/bench_matrix.cpp`). A test compares fixed-seed streams of every generator
 that needs no BLAS, bit for bit and draw for draw, with the library before
 these changes.
 
