@@ -136,8 +136,8 @@ void print_family(const families::family &f, bool last)
                 f.type == families::result_type::integer ? "integer" : "real", f.scalar() ? "true" : "false",
                 f.counts_from_one ? "true" : "false", f.symmetric_result ? "true" : "false",
                 f.may_fail ? "true" : "false", f.factor_output ? "true" : "false");
-    std::printf("     \"dimensions\": %d, \"count_name\": %s, \"relations\": [", f.dimensions,
-                quoted(f.r_count).c_str());
+    std::printf("     \"dimensions\": %d, \"count_name\": %s, \"composed\": %s, \"relations\": [", f.dimensions,
+                quoted(f.r_count).c_str(), f.composed ? "true" : "false");
     for (std::size_t i = 0; i < f.relations.size(); ++i)
         std::printf("%s{\"relation\": \"%s\", \"first\": %d, \"second\": %d, \"plus\": %d}", i ? ", " : "",
                     relation_name(f.relations[i].relation), f.relations[i].first, f.relations[i].second,

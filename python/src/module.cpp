@@ -207,6 +207,11 @@ OWN_FUNCTION(table, "_families", {})
     return rows;
 }
 
+OWN_FUNCTION(functions, "_functions", {})
+{
+    return function_rows();
+}
+
 #undef OWN_FUNCTION
 
 // Where a function of Python's own goes.
@@ -281,6 +286,7 @@ void define_own_functions()
         {default_rng_arguments(), default_rng_function, offered::module},
         {set_long_call_limit_arguments(), set_long_call_limit_function, offered::module},
         {table_arguments(), table_function, offered::module},
+        {functions_arguments(), functions_function, offered::module},
     };
     for (const own_function &o : own) {
         const signature &s = o.arguments;

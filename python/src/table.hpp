@@ -10,6 +10,7 @@
 #include "arguments.hpp"
 #include "docstrings.hpp"
 #include "variates/families.hpp"
+#include "variates_functions.h"
 
 namespace variates_python {
 
@@ -38,6 +39,9 @@ inline py::dict parameter_entry(const families::parameter &q)
     entry["keyword_only"] = q.python.keyword_only;
     entry["kind"] = kind_name(q.kind);
     entry["help"] = q.help;
+    entry["fallback"] = q.fallback ? py::object(py::float_(*q.fallback)) : py::object(py::none());
+    entry["stands_for"] = q.stands_for;
+    entry["integral"] = variates::rules::integral(q.rule);
     return entry;
 }
 
@@ -56,12 +60,23 @@ inline py::dict family_entry(const families::family &f, const signature &s)
     entry["symmetric_result"] = f.symmetric_result;
     entry["may_fail"] = f.may_fail;
     entry["factor_output"] = f.factor_output;
+    entry["composed"] = f.composed;
     entry["prose"] = text_or_none(docs::prose_of(f.name));
     py::list parameters;
     for (const families::parameter &q : f.parameters)
         parameters.append(parameter_entry(q));
     entry["parameters"] = parameters;
     return entry;
+}
+
+// The library's function list, (name, family, kind) in the header's order.
+inline py::list function_rows()
+{
+    py::list rows;
+#define VARIATES_ROW(c_name, family, kind) rows.append(py::make_tuple(#c_name, #family, #kind));
+    VARIATES_FUNCTIONS(VARIATES_ROW)
+#undef VARIATES_ROW
+    return rows;
 }
 
 }  // namespace variates_python

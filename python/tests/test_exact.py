@@ -16,8 +16,8 @@ import pytest
 
 import variates
 from conftest import (
-    C, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, listed_functions, live_state,
-    python_family_names,
+    C, FAMILIES, FUNCTIONS, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, list_family_of,
+    listed_functions, live_state, python_family_names,
 )
 
 SEED = 987654
@@ -255,7 +255,43 @@ STRUCTURED_CASES = [
          c_repeated(10, lambda: c_matrices("simul_invwishart", SCALE_UPPER, "upper", 6.0, 2))),
 ]
 
-CASES = SCALAR_CASES + STRUCTURED_CASES
+
+def table_cases():
+    """Every scalar family of the table drawn by one C call, a value form
+    taking the family's parameters in the table's order, drawn through the
+    package at the table's defaults against that value form and against its
+    simul form: a new family of that shape is held to its C functions with
+    no case of its own."""
+    for family in FAMILIES:
+        names = family["c_functions"].split()
+        if not (family["python"] and family["scalar"] and not family["composed"] and len(names) == 1):
+            continue
+        value = names[0]
+        result, kinds = SIGNATURES[value]
+        primary = [p for p in family["parameters"] if p["stands_for"] < 0]
+        if not result or len(kinds) != len(primary) or any(p["fallback"] is None for p in primary):
+            continue
+        kwargs = {p["python"]: p["fallback"] for p in primary if p["python"]}
+        c_args = [int(p["fallback"]) if kind == "i" else p["fallback"] for p, kind in zip(primary, kinds)]
+        dtype = np.int32 if result == "i" else np.float64
+        draw = getattr(variates, family["python"])
+        label = f"table:{family['name']}"
+        yield Case(label + "-value-form", (value,), lambda draw=draw, kwargs=kwargs: draw(**kwargs, size=COUNT),
+                   widened_if(dtype, lambda value=value, c_args=c_args, dtype=dtype: c_values(value, dtype, COUNT,
+                                                                                           *c_args)))
+        for simul, _, kind in FUNCTIONS:
+            if kind == "simul" and list_family_of(simul) == list_family_of(value) and \
+                    SIGNATURES[simul] == ("", "p" + kinds):
+                yield Case(label + "-" + simul, (simul,), lambda draw=draw, kwargs=kwargs: draw(**kwargs, size=COUNT),
+                           widened_if(dtype, lambda simul=simul, c_args=c_args, dtype=dtype: c_fill(
+                               simul, dtype, COUNT, *c_args)))
+
+
+def widened_if(dtype, c_call):
+    return widened(c_call) if dtype == np.int32 else c_call
+
+
+CASES = SCALAR_CASES + STRUCTURED_CASES + list(table_cases())
 
 
 @pytest.mark.parametrize("case", CASES, ids=[case.id for case in CASES])
@@ -279,7 +315,7 @@ def test_every_exported_function_has_a_case():
     assert sorted(listed_functions() - covered) == []
 
 
-def test_the_signature_table_follows_the_function_list():
+def test_the_header_declares_the_function_list():
     assert set(SIGNATURES) == listed_functions() == declared_functions()
 
 
