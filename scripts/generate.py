@@ -19,6 +19,7 @@ import sys
 import variates_table
 from generators import debian_symbols
 from generators import manual_page
+from generators import python_exports
 from generators import python_stubs
 from generators import r_package
 from generators import tool_guide
@@ -58,6 +59,7 @@ def names_table(table):
 GENERATED = [
     ("docs/names.md", None, names_table),
     ("python/variates/_core.pyi", None, python_stubs.make),
+    ("python/variates/__init__.py", "exports", python_exports.exports),
     ("r/R/families.R", None, r_package.families_r),
     ("tools/variates.1", "distributions", manual_page.distributions),
     ("debian/libvariates0.symbols", None, debian_symbols.symbols),

@@ -34,6 +34,7 @@ default integer. Nothing here is thread-safe beyond the serialisation the
 GIL gives. See docs/python.md for the guide.
 """
 
+# generated: exports (scripts/generate.py)
 from ._core import (
     __version__,
     beta,
@@ -159,3 +160,4 @@ __all__ = [
     "wishart",
     "wishart_factor",
 ]
+# end generated: exports
