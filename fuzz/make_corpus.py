@@ -4,7 +4,9 @@
 given with --table), a few inputs named <function>_<variant> that select it
 by name, with small seeds and plain argument bytes. Run from the repository
 root: python3 fuzz/make_corpus.py (it rewrites those seeds in fuzz/corpus/
-and keeps the regress_* inputs, each a case the fuzzer once found).
+and keeps the regress_* inputs, each a case the fuzzer once found). With
+--check it writes nothing and exits 1 naming each seed that is missing,
+stale or left over.
 
 Each function's argument bytes come from a stream seeded by its own name,
 so adding or removing a function leaves every other function's seeds as
@@ -36,18 +38,31 @@ def seed_input(function, variant, rng):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--table", default=variates_table.DEFAULT)
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     functions = variates_table.function_names(variates_table.load(args.table))
-    os.makedirs(CORPUS, exist_ok=True)
-    for name in os.listdir(CORPUS):
-        if not name.startswith("regress_"):
-            os.remove(os.path.join(CORPUS, name))
+    seeds = {}
     for function in functions:
         rng = stream_of(function)
         for variant in range(3):
-            with open(os.path.join(CORPUS, f"{function}_{variant}"), "wb") as f:
-                f.write(seed_input(function, variant, rng))
+            seeds[f"{function}_{variant}"] = seed_input(function, variant, rng)
+    os.makedirs(CORPUS, exist_ok=True)
+    present = {name for name in os.listdir(CORPUS) if not name.startswith("regress_")}
+    if args.check:
+        problems = [f"fuzz/corpus/{name} is missing" for name in sorted(set(seeds) - present)]
+        problems += [f"fuzz/corpus/{name} is left over" for name in sorted(present - set(seeds))]
+        problems += [f"fuzz/corpus/{name} is stale" for name in sorted(present & set(seeds))
+                     if open(os.path.join(CORPUS, name), "rb").read() != seeds[name]]
+        for problem in problems:
+            print(problem + ": run python3 fuzz/make_corpus.py")
+        return 1 if problems else 0
+    for name in present:
+        os.remove(os.path.join(CORPUS, name))
+    for name, data in seeds.items():
+        with open(os.path.join(CORPUS, name), "wb") as f:
+            f.write(data)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
