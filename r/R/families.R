@@ -328,10 +328,10 @@ vrosample <- function(n, size) {
 #' Drawn by the variates library: one call of
 #' \code{simul_indices_sample_no_replacement} per call.
 #'
-#' @template vrsample
+#' @template vrreservoir
 #' @template stream
 #' @export
-vrsample <- function(n, size) {
+vrreservoir <- function(n, size) {
   .External(C_vr_draw, "sample", NULL, n, size)
 }
 
@@ -372,8 +372,8 @@ vrlargelhs <- function(n, d) {
 #' @template vrmvnorm
 #' @template stream
 #' @export
-vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "multivariate_normal", n, mean, sigma, factor)
+vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL, mu = NULL, Sigma = NULL) {
+  .External(C_vr_draw, "multivariate_normal", n, mean, mu, sigma, Sigma, factor)
 }
 
 #' Mixture of multivariate normals: component k with probability
@@ -454,6 +454,7 @@ vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL) {
 #' @param sdlog standard deviation of the logarithm, >= 0.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrlnorm
 #' @template stream
 #' @export
 vrlnorm <- function(n, meanlog = 0, sdlog = 1) {
@@ -477,6 +478,7 @@ vrlnorm <- function(n, meanlog = 0, sdlog = 1) {
 #' @param df degrees of freedom, > 0 (need not be whole).
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrt
 #' @template stream
 #' @export
 vrt <- function(n, df) {
@@ -494,6 +496,7 @@ vrt <- function(n, df) {
 #' @param df2 degrees of freedom of the denominator, > 0.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrf
 #' @template stream
 #' @export
 vrf <- function(n, df1, df2) {
@@ -510,6 +513,7 @@ vrf <- function(n, df1, df2) {
 #' @param scale scale, > 0.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrweibull
 #' @template stream
 #' @export
 vrweibull <- function(n, shape, scale = 1) {
@@ -526,6 +530,7 @@ vrweibull <- function(n, shape, scale = 1) {
 #' @param scale scale, >= 0.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrlogis
 #' @template stream
 #' @export
 vrlogis <- function(n, location = 0, scale = 1) {
@@ -546,8 +551,8 @@ vrlogis <- function(n, location = 0, scale = 1) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param prob success probability, in (0, 1].
-#' @return An integer vector of length \code{n}.
 #' @template recycled
+#' @template vrgeom
 #' @template stream
 #' @export
 vrgeom <- function(n, prob) {
@@ -563,31 +568,38 @@ vrgeom <- function(n, prob) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param size successes to wait for, > 0 (need not be whole).
-#' @param prob success probability, in (0, 1].
-#' @param mu the mean, >= 0, in place of the probability (prob = size /
-#'   (size + mu)).
-#' @return An integer vector of length \code{n}.
 #' @template recycled
+#' @template vrnbinom
 #' @template stream
 #' @export
-vrnbinom <- function(n, size, prob = NULL, mu = NULL) {
-  .External(C_vr_draw, "negative_binomial", n, size, prob, mu)
+vrnbinom <- function(n, size, prob, mu) {
+  .External(
+    C_vr_draw,
+    "negative_binomial",
+    n,
+    size,
+    if (missing(prob)) NULL else prob,
+    if (missing(mu)) NULL else mu
+  )
 }
 
 #' Good items among \code{k} drawn without replacement from \code{m} good
 #' and \code{n} bad
 #'
-#' Drawn by the variates library: one call of \code{uniformrng} per call.
+#' Drawn by the variates library: one call of \code{uniformrng} per draw.
 #'
+#' @param nn number of draws. If \code{length(nn) > 1}, the length is taken
+#'   to be the number required.
 #' @param m good items, >= 0.
 #' @param n bad items, >= 0.
 #' @param k items drawn, at most good + bad.
-#' @return An integer vector of length \code{n}.
+#' @return An integer vector of length \code{nn}.
 #' @template recycled
+#' @template vrhyper
 #' @template stream
 #' @export
-vrhyper <- function(m, n, k) {
-  .External(C_vr_draw, "hypergeometric", NULL, m, n, k)
+vrhyper <- function(nn, m, n, k) {
+  .External(C_vr_draw, "hypergeometric", nn, m, n, k)
 }
 
 #' Counts of \code{size} trials over K categories of probabilities
@@ -599,6 +611,7 @@ vrhyper <- function(m, n, k) {
 #'   be the number required.
 #' @param size number of trials, >= 0.
 #' @param prob the K category probabilities, adding up to 1.
+#' @template vrmultinom
 #' @template stream
 #' @export
 vrmultinom <- function(n, size, prob) {

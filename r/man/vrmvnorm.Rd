@@ -5,7 +5,7 @@
 \title{Multivariate normal with \code{mean} and covariance \code{sigma} (or
 lower \code{factor})}
 \usage{
-vrmvnorm(n, mean = NULL, sigma = NULL, factor = NULL)
+vrmvnorm(n, mean = NULL, sigma = NULL, factor = NULL, mu = NULL, Sigma = NULL)
 }
 \arguments{
 \item{n}{number of draws. If \code{length(n) > 1}, the length is taken to
@@ -20,9 +20,14 @@ of \code{length(mean)}.}
 \item{factor}{a lower factor \code{T} in place of \code{sigma}: a \code{d}
 by \code{d} matrix, finite with a non-zero diagonal in its lower
 triangle; the upper triangle is not read.}
+
+\item{mu, Sigma}{\code{mean} and \code{sigma} by the names
+\code{MASS::mvrnorm} gives them (one of each pair).}
 }
 \value{
-An \code{n} by \code{d} double matrix, one draw per row.
+An \code{n} by \code{d} double matrix, one draw per row, its
+  columns named by \code{names(mean)}, or else by the names of
+  \code{sigma} or \code{factor}, as \code{MASS::mvrnorm} names them.
 }
 \description{
 Drawn by the variates library: one call of \code{simul_mult_normal} or
@@ -64,4 +69,5 @@ sigma <- matrix(c(4, 2, 2, 5), 2)
 x <- vrmvnorm(1000, mean = c(1, -1), sigma = sigma)
 colMeans(x); var(x)
 vrmvnorm(2, factor = t(chol(sigma)))
+vrmvnorm(2, mu = c(x = 0, y = 1), Sigma = sigma)   # MASS's names
 }

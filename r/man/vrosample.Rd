@@ -18,10 +18,10 @@ An integer vector of length \code{size}, in increasing order.
 Drawn by the variates library: one call of
 \code{simul_indices_ordered_sample_no_replacement} per call.
 
-Every subset equally likely, as
-\code{\link{sample.int}(n, size)} gives them from R's stream, by Vitter's
-method A (\code{size} uniforms). \code{\link{vrsample}} gives them in
-reservoir order.
+Every subset equally likely, by Vitter's method A
+(\code{size} uniforms), in increasing order. \code{\link{vrsample}} gives
+a sample in random order, as \code{\link{sample.int}(n, size)} gives it
+from R's stream, and \code{\link{vrreservoir}} in reservoir order.
 }
 \section{The stream}{
 

@@ -18,7 +18,8 @@ call.
 
 Uniform over all \code{n!} permutations, by forward
 Fisher-Yates shuffling (\code{n - 1} uniforms). \code{x[vrperm(length(x))]}
-shuffles \code{x}.
+shuffles \code{x}; a vector \code{n} is refused, where
+\code{\link{sample}} would permute it.
 }
 \section{The stream}{
 

@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "variates/linalg.hpp"
@@ -41,6 +42,8 @@ void layout::allocate(outcome &out, SEXPTYPE type) const
             UNPROTECT(1);
         } else if (rank == 2) {
             out.keep(Rf_allocMatrix(type, dimension(shape_[0]), dimension(shape_[1])));
+        } else if (rank == 1 && counted_ && columns_) {
+            out.keep(Rf_allocMatrix(type, dimension(shape_[0]), dimension(draws_)));
         } else if (rank == 1 && counted_) {
             out.keep(Rf_allocMatrix(type, dimension(draws_), dimension(shape_[0])));
         } else {
@@ -66,7 +69,10 @@ void layout::place(int *value, std::size_t k, const int *draw) const
 {
     if (shape_.size() == 2)
         throw std::logic_error("integer matrices have no R layout");
-    place_row(value, draws_, k, draw, cells());
+    if (columns_)
+        std::copy(draw, draw + cells(), value + k * cells());
+    else
+        place_row(value, draws_, k, draw, cells());
 }
 
 void layout::place(double *value, std::size_t k, const double *draw) const
@@ -75,7 +81,22 @@ void layout::place(double *value, std::size_t k, const double *draw) const
         variates::linalg::transpose(draw, shape_[0], shape_[1], value + k * cells());
         return;
     }
-    place_row(value, draws_, k, draw, cells());
+    if (columns_)
+        std::copy(draw, draw + cells(), value + k * cells());
+    else
+        place_row(value, draws_, k, draw, cells());
+}
+
+void layout::name_entries(outcome &out, SEXP names) const
+{
+    if (Rf_isNull(names) || shape_.size() != 1 || !counted_)
+        return;
+    calling_r(out.token, [&] {
+        SEXP dimnames = PROTECT(Rf_allocVector(VECSXP, 2));
+        SET_VECTOR_ELT(dimnames, columns_ ? 0 : 1, names);
+        Rf_setAttrib(out.value, R_DimNamesSymbol, dimnames);
+        UNPROTECT(1);
+    });
 }
 
 }  // namespace front_end
