@@ -17,6 +17,8 @@
 #'
 #' @param n the population size: a whole number in \code{0 .. 2^31 - 1}.
 #' @param size the sample size: a whole number, at most \code{n}.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return An integer vector of length \code{size}.
 #' @seealso \code{\link{vrosample}} in increasing order, \code{\link{vrreservoir}}
 #'   in reservoir order.
@@ -26,10 +28,10 @@
 #' vrsample(100, 5)
 #' vrsample(3)          # a permutation of 1:3
 #' @export
-vrsample <- function(n, size = n) {
+vrsample <- function(n, size = n, stream = NULL) {
   call <- sys.call()
   tryCatch({
-    x <- vrreservoir(n, size)
-    x[vrperm(length(x))]
+    x <- vrreservoir(n, size, stream = stream)
+    x[vrperm(length(x), stream = stream)]
   }, error = function(e) stop(errorCondition(conditionMessage(e), call = call)))
 }

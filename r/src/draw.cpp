@@ -1,8 +1,9 @@
 // The one routine behind every R function made from the family table:
 //
-//   .External(C_vr_draw, "<family>", n, <its R arguments in the table's order>)
+//   .External(C_vr_draw, "<family>", stream, n, <its R arguments in the table's order>)
 //
-// n is the number of draws (as stats reads it; rhyper's nn), or NULL for a family whose one
+// stream is the stream to draw from (NULL: the default). n is the number of
+// draws (as stats reads it; rhyper's nn), or NULL for a family whose one
 // draw is the result (a permutation, a sample, a design). An argument left
 // out is NULL, and the table applies its default or its alternative (NULL
 // for an argument R requires is refused); one with a second name (MASS's
@@ -34,6 +35,7 @@
 #include "library_calls.h"
 #include "long_calls.h"
 #include "results.h"
+#include "streams.h"
 #include "variates/failure.hpp"
 #include "variates/families.hpp"
 #include "variates/linalg.hpp"
@@ -255,14 +257,14 @@ void draw_scalars(const family &f, const recycled &r, Output out, std::size_t n,
     }
 }
 
-void scalar_family(outcome &out, const family &f, SEXP n, const std::vector<argument> &arguments)
+void scalar_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
 {
     const std::size_t count = draw_count(n, f.r_count);
     const recycled r = recycled_arguments(f, arguments);
     check_scalar_draws(f, r, count, out.token);
     const bool integers = f.type == families::result_type::integer;
     front_end::layout(count, true, {}).allocate(out, integers ? INTSXP : REALSXP);
-    front_end::library_calls calls(out.token);
+    front_end::library_calls calls(out.token, front_end::stream_state(stream, out.token));
     if (integers)
         draw_scalars(f, r, counts_output(out, count), count, calls);
     else
@@ -276,11 +278,12 @@ struct block_draws {
     const families::block &b;
     const front_end::layout &l;
     std::size_t count;
+    SEXP stream;
 
     template <class T>
     void into(T *value, const std::function<void(T *)> &draw, outcome &out) const
     {
-        front_end::library_calls calls(out.token);
+        front_end::library_calls calls(out.token, front_end::stream_state(stream, out.token));
         std::optional<variates::library_descriptor_output> printed;
         if (f.may_fail)
             printed.emplace();
@@ -312,7 +315,7 @@ SEXP entry_names(const family &f, const std::vector<argument> &arguments, std::s
     return names;
 }
 
-void block_family(outcome &out, const family &f, SEXP n, const std::vector<argument> &arguments)
+void block_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
 {
     const bool counted = draws_counted(f);
     const std::size_t count = counted ? draw_count(n, f.r_count) : 1;
@@ -329,7 +332,7 @@ void block_family(outcome &out, const family &f, SEXP n, const std::vector<argum
         front_end::refuse_long_draw(b.normals, name, front_end::long_call_limit(out.token));
     }
     const front_end::layout l(count, counted, b.shape, f.r_columns);
-    const block_draws draws{f, b, l, count};
+    const block_draws draws{f, b, l, count, stream};
     if (f.type == families::result_type::integer) {
         l.allocate(out, INTSXP);
         draws.into(INTEGER(out.value), b.draw_integers, out);
@@ -350,11 +353,11 @@ extern "C" SEXP vr_draw(SEXP call)
     return front_end::routine([call](outcome &out) {
         SEXP rest = CDR(call);
         const family &f = family_named(CAR(rest));
-        SEXP n = CADR(rest);
-        const std::vector<argument> arguments = front_end::arguments_of(f, CDDR(rest));
+        SEXP stream = CADR(rest), n = CADDR(rest);
+        const std::vector<argument> arguments = front_end::arguments_of(f, CDR(CDDR(rest)));
         if (f.scalar())
-            scalar_family(out, f, n, arguments);
+            scalar_family(out, f, stream, n, arguments);
         else
-            block_family(out, f, n, arguments);
+            block_family(out, f, stream, n, arguments);
     });
 }

@@ -2,7 +2,7 @@
 
 Each family with an R name gets one function with the table's R argument
 names, order and defaults, then the second names some of them have (MASS's
-mu for vrmvnorm's mean). An argument the caller leaves out
+mu for vrmvnorm's mean), then stream. An argument the caller leaves out
 reaches the C++ side as NULL, so that the table applies its default or its
 alternative (vrgamma's scale for the rate); one with a default of NULL is
 passed as it is, and one that is optional without a default, or required
@@ -32,6 +32,10 @@ HEADER = """\
 # family table, include/variates/families.hpp: do not edit by hand. The
 # prose of each help page is in man-roxygen/<function>.R.
 """
+
+STREAM = ("the stream to draw from: one of \\code{\\link{vrstream}} or "
+          "\\code{\\link{vrstreams}}, or \\code{NULL} for the default stream.")
+
 
 def draws_help(family):
     count = family["count_name"]
@@ -119,6 +123,7 @@ def documentation(family):
     for p in aliases(family):
         if not (tags and p["r"]["alias"] in tags["params"]):
             paragraphs.append("@param %s \\code{%s} by another name." % (p["r"]["alias"], p["r"]["name"]))
+    paragraphs.append("@param stream " + STREAM)
     if family["scalar"] and not (tags and tags["return"]):
         kind = "An integer" if family["type"] == "integer" else "A double"
         paragraphs.append("@return %s vector of length \\code{%s}." % (kind, count))
@@ -136,7 +141,7 @@ def formals(family):
         shown = p["r"]["shown"]
         names.append(p["r"]["name"] + (" = " + shown if shown else ""))
     names += [p["r"]["alias"] + " = NULL" for p in aliases(family)]
-    return names
+    return names + ["stream = NULL"]
 
 
 def opening(family):
@@ -167,7 +172,7 @@ def passed(family, index):
 
 
 def call_arguments(family):
-    arguments = ["C_vr_draw", '"%s"' % family["name"], family["count_name"] if counted(family) else "NULL"]
+    arguments = ["C_vr_draw", '"%s"' % family["name"], "stream", family["count_name"] if counted(family) else "NULL"]
     for i, p in enumerate(family["parameters"]):
         if p["r"]:
             arguments += passed(family, i)
