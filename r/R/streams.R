@@ -6,7 +6,7 @@
 # value.
 
 new_stream <- function(state, origin) {
-  stream <- new.env(parent = emptyenv())
+  stream <- new.env(hash = FALSE, parent = emptyenv())
   assign("state", state, envir = stream)
   assign("origin", origin, envir = stream)
   class(stream) <- "variates_stream"

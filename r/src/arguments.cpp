@@ -87,6 +87,7 @@ void check_required(const families::family &f, const std::vector<argument> &argu
 std::vector<argument> arguments_of(const families::family &f, SEXP values)
 {
     std::vector<argument> arguments;
+    arguments.reserve(f.parameters.size());
     bool complete = true;
     auto next = [&]() {
         if (Rf_isNull(values)) {

@@ -17,6 +17,7 @@ constexpr std::size_t kSize = variates::stream::kSize;
 
 SEXP state_symbol = nullptr, origin_symbol = nullptr;
 SEXP default_stream = nullptr;
+SEXP default_state = nullptr;        // its raw vector, which only this file binds there
 SEXP in_place_of_default = nullptr;  // with_stream()'s, or nullptr
 unsigned char *live = nullptr;        // the state live in the generator, or nullptr
 
@@ -35,17 +36,27 @@ void in_child()
     forks_since_set = 0;
 }
 
-// The raw vector of an object's state, copied first when another R object
-// shares it (a user's `x <- s$state`), so that a draw moves only the
-// stream's own bytes; never the live one, whose bytes are in the generator.
-SEXP own_state_vector(SEXP object)
+// The raw vector bound to an object's `state`, read without calling R (an
+// active binding, which would run R code, is taken for none); R_NilValue
+// when there is none.
+SEXP state_vector(SEXP object)
 {
-    SEXP raw = Rf_findVarInFrame(object, state_symbol);
-    if (TYPEOF(raw) == RAWSXP && MAYBE_SHARED(raw) && RAW(raw) != live) {
+    if (!R_existsVarInFrame(object, state_symbol) || R_BindingIsActive(state_symbol, object))
+        return R_NilValue;
+    return Rf_findVarInFrame(object, state_symbol);
+}
+
+// A copy bound in place of a raw vector another R object shares (a user's
+// `x <- s$state`), so that a draw moves only the stream's own bytes.
+SEXP unshared(SEXP object, SEXP raw, SEXP token)
+{
+    calling_r(token, [&] {
         raw = PROTECT(Rf_duplicate(raw));
         Rf_defineVar(state_symbol, raw, object);
+        if (object == default_stream)
+            default_state = raw;
         UNPROTECT(1);
-    }
+    });
     return raw;
 }
 
@@ -87,10 +98,11 @@ SEXP stream_object(SEXP stream)
 unsigned char *stream_state(SEXP stream, SEXP token, use how)
 {
     SEXP object = stream_object(stream);
-    SEXP raw = R_NilValue;
-    calling_r(token, [&] { raw = own_state_vector(object); });
+    SEXP raw = object == default_stream ? default_state : state_vector(object);
     if (TYPEOF(raw) != RAWSXP || XLENGTH(raw) != static_cast<R_xlen_t>(kSize))
         variates::rules::refuse("stream", "holds no state of the library's: it was altered");
+    if (MAYBE_SHARED(raw) && RAW(raw) != live)  // the live one's bytes are in the generator
+        raw = unshared(object, raw, token);
     unsigned char *state = RAW(raw);
     if (object == default_stream && how == use::replace) {
         forked = false;
@@ -141,6 +153,7 @@ void set_default_stream(SEXP stream)
     if (default_stream)
         R_ReleaseObject(default_stream);
     default_stream = stream;
+    default_state = state_vector(stream);
 }
 
 void prepare_streams()
