@@ -55,10 +55,15 @@ void layout::allocate(outcome &out, SEXPTYPE type) const
 namespace {
 
 // A vector draw of m values as row k of a column-major draws x m matrix
-// (m = 1: entry k of a vector).
+// (m = 1: entry k of a vector), or as its column k when the draws are
+// columns.
 template <class T>
-void place_row(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m)
+void place_vector(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m, bool columns)
 {
+    if (columns) {
+        std::copy(draw, draw + m, value + k * m);
+        return;
+    }
     for (std::size_t j = 0; j < m; ++j)
         value[k + j * draws] = draw[j];
 }
@@ -69,10 +74,7 @@ void layout::place(int *value, std::size_t k, const int *draw) const
 {
     if (shape_.size() == 2)
         throw std::logic_error("integer matrices have no R layout");
-    if (columns_)
-        std::copy(draw, draw + cells(), value + k * cells());
-    else
-        place_row(value, draws_, k, draw, cells());
+    place_vector(value, draws_, k, draw, cells(), columns_);
 }
 
 void layout::place(double *value, std::size_t k, const double *draw) const
@@ -81,10 +83,7 @@ void layout::place(double *value, std::size_t k, const double *draw) const
         variates::linalg::transpose(draw, shape_[0], shape_[1], value + k * cells());
         return;
     }
-    if (columns_)
-        std::copy(draw, draw + cells(), value + k * cells());
-    else
-        place_row(value, draws_, k, draw, cells());
+    place_vector(value, draws_, k, draw, cells(), columns_);
 }
 
 void layout::name_entries(outcome &out, SEXP names) const
