@@ -78,8 +78,7 @@ extern "C" SEXP vr_derived(SEXP entropy, SEXP key, SEXP n)
     front_end::expand_altrep(key);
     front_end::expand_altrep(n);
     return front_end::routine([entropy, key, n](front_end::outcome &out) {
-        const std::vector<unsigned int> root = words_of(entropy, "entropy");
-        rules::require(!root.empty(), "entropy", "needs at least one word");
+        const std::vector<unsigned int> root = words_of(entropy, "entropy");  // none: the library refuses
         std::vector<unsigned int> path = words_of(key, "key");
         const bool one = Rf_isNull(n);
         double count = 1;

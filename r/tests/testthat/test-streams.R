@@ -155,7 +155,7 @@ state_refusals <- list(
   list(quote(vrstate(foreign)), "the state is of another generator than the one behind rand()"),
   list(quote(vrstream(state = foreign)), "the state is of another generator"),
   list(quote(vrseed(1, entropy = 2)), "invalid 'entropy': cannot be given with seed"),
-  list(quote(vrseed(entropy = numeric(0))), "invalid 'entropy': needs at least one word"),
+  list(quote(vrseed(entropy = numeric(0))), "a state function was given a bad argument"),
   list(quote(vrseed(entropy = c(1, 0.5))), "invalid 'entropy[2]': must be a whole number"),
   list(quote(vrseed(entropy = 2^32)), "invalid 'entropy': must lie in -2147483648..4294967295"),
   list(quote(vrseed(keep_normal = TRUE)), "invalid 'keep_normal': applies to a seed only"),
