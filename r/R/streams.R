@@ -102,10 +102,10 @@ vrstream <- function(seed = NULL, entropy = NULL, key = NULL, state = NULL) {
 #' @return A list of \code{n} streams (\code{\link{vrstream}}).
 #' @examples
 #' streams <- vrstreams(4, entropy = 2026)
-#' sapply(streams, function(s) vrnorm(1, stream = s))
 #' # Task 3's stream alone, anywhere:
 #' identical(vrstate(stream = streams[[3]]),
-#'           vrstate(stream = vrstream(entropy = 2026, key = 2)))
+#'           vrstate(stream = vrstream(entropy = 2026, key = 2)))   # TRUE
+#' sapply(streams, function(s) vrnorm(1, stream = s))
 #' @export
 vrstreams <- function(n, entropy = NULL, key = NULL) {
   if (is.null(entropy)) entropy <- .Call(C_vr_fresh_entropy)

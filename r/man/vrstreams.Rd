@@ -36,8 +36,8 @@ gives worker \code{i}'s). The stream of one task alone is
 }
 \examples{
 streams <- vrstreams(4, entropy = 2026)
-sapply(streams, function(s) vrnorm(1, stream = s))
 # Task 3's stream alone, anywhere:
 identical(vrstate(stream = streams[[3]]),
-          vrstate(stream = vrstream(entropy = 2026, key = 2)))
+          vrstate(stream = vrstream(entropy = 2026, key = 2)))   # TRUE
+sapply(streams, function(s) vrnorm(1, stream = s))
 }
