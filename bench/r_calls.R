@@ -2,6 +2,8 @@
 # million draws) and single draws (microseconds per call), each the median
 # of ROUNDS rounds taken in one run, the cases interleaved in every round.
 # Prints each figure, the ratios the package aims at and whether each holds.
+# Every call swaps its stream in and out around its draws; the calls with
+# stream = s draw from a stream object instead of the default stream.
 #
 # usage: Rscript bench/r_calls.R [rounds]   (with the package installed)
 library(variates)
@@ -22,9 +24,11 @@ medians <- function(cases, times) {
   apply(rounds, 1, median)
 }
 
+s <- vrstream(1)
 million <- medians(list(
   runif = function() runif(1e6),
   vrunif = function() vrunif(1e6),
+  "vrunif, stream = s" = function() vrunif(1e6, stream = s),
   vrnorm = function() vrnorm(1e6),
   vrtnorm = function() vrtnorm(1e6)
 ), times = 3L)
@@ -32,7 +36,9 @@ million <- medians(list(
 S <- matrix(c(2, 1, 1, 3), 2)
 pairs <- list(
   c("vrunif(1)", "runif(1)"),
+  c("vrunif(1, stream = s)", "runif(1)"),
   c("vrnorm(1)", "rnorm(1)"),
+  c("vrnorm(1, stream = s)", "rnorm(1)"),
   c("vrtnorm(1)", "rnorm(1)"),
   c("vrexp(1)", "rexp(1)"),
   c("vrgamma(1, 2)", "rgamma(1, 2)"),
@@ -52,12 +58,13 @@ single <- medians(setNames(lapply(calls, function(text) {
 
 cat(sprintf("R %s, variates %s, %d rounds\n\n", getRversion(), packageVersion("variates"), ROUNDS))
 cat("A million draws (ms per call):\n")
-for (name in names(million)) cat(sprintf("  %-8s %7.2f\n", name, 1e3 * million[[name]]))
+for (name in names(million)) cat(sprintf("  %-20s %7.2f\n", name, 1e3 * million[[name]]))
 report <- function(what, ratio, target) {
   cat(sprintf("  %-44s %5.2f  (target %.1f: %s)\n", what, ratio, target, if (ratio <= target) "met" else "not met"))
 }
 cat("\nRatios:\n")
 report("vrunif(1e6) / runif(1e6)", million[["vrunif"]] / million[["runif"]], 1.3)
+report("vrunif(1e6, stream = s) / runif(1e6)", million[["vrunif, stream = s"]] / million[["runif"]], 1.3)
 report("vrtnorm(1e6) / vrnorm(1e6)", million[["vrtnorm"]] / million[["vrnorm"]], 1.5)
 cat("\nOne draw per call (us per call):\n")
 for (p in pairs) {

@@ -65,14 +65,17 @@ enum class conversion : unsigned char { none, reciprocal, mean_to_probability };
 // A parameter as one front-end offers it. name nullptr: not offered there.
 // shown: the default as that front-end writes it in a signature, nullptr for
 // none; a parameter without one is required, unless `optional` (absent is
-// then a choice the family makes, e.g. a zero mean).
+// then a choice the family makes, e.g. a zero mean), or unless an
+// alternative that stands for it is given (the negative binomial's mu for
+// its prob).
 struct spelling {
     const char *name = nullptr;
     const char *shown = nullptr;
     bool optional = false;
     bool keyword_only = false;    // Python: after the *
-    const char *alias = nullptr;  // the tool: a short option, "-p"
+    const char *alias = nullptr;  // the tool: a short option, "-p"; R: a second name (MASS's mu for mean)
     bool after_size = false;      // Python: by position after size (NumPy's tol)
+    bool labels = false;          // R: its names (or column names) name the entries of a vector draw
 };
 
 struct parameter {
@@ -149,6 +152,7 @@ struct family {
     const char *r_count = "n";        // R's argument for the number of draws (rhyper's nn)
     bool composed = false;            // drawn by a composition of C calls, not one C call
     int dimensions = 0;               // of one draw: 0 a number, 1 a vector, 2 a matrix
+    bool r_columns = false;           // R: vector draws are the columns of a K x n matrix (rmultinom)
     bool scalar() const { return draw != nullptr; }
 };
 
@@ -772,11 +776,14 @@ inline constexpr parameter design[] = {
 };
 inline constexpr parameter multivariate_normal[] = {
     {.name = "mean", .kind = reals, .tool = {"--mean", nullptr, true}, .python = {"mean", nullptr, true},
-     .r = {"mean", "NULL", true}, .help = "mean vector, d values (zero when not given)"},
+     .r = {.name = "mean", .shown = "NULL", .optional = true, .alias = "mu", .labels = true},
+     .help = "mean vector, d values (zero when not given)"},
     {.name = "cov", .kind = matrix, .tool = {"--cov", nullptr, true}, .python = {"cov", "None", true},
-     .r = {"sigma", "NULL", true}, .help = "covariance matrix, d * d values row by row (default identity)"},
+     .r = {.name = "sigma", .shown = "NULL", .optional = true, .alias = "Sigma", .labels = true},
+     .help = "covariance matrix, d * d values row by row (default identity)"},
     {.name = "factor", .kind = matrix, .tool = {"--factor", nullptr, true},
-     .python = {"factor", "None", true, true}, .r = {"factor", "NULL", true},
+     .python = {"factor", "None", true, true},
+     .r = {.name = "factor", .shown = "NULL", .optional = true, .labels = true},
      .help = "lower factor T of the covariance T T', d * d values row by row"},
     {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim", nullptr, true},
      .help = "dimension d (when --mean is not given: zero mean)"},
@@ -787,12 +794,14 @@ inline constexpr parameter multivariate_normal[] = {
 inline constexpr parameter multivariate_normal_mixture[] = {
     {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"p"}, .r = {"prob"},
      .help = "the K component probabilities, adding up to 1"},
-    {.name = "means", .kind = reals, .tool = {"--means"}, .python = {"mean"}, .r = {"mean"},
+    {.name = "means", .kind = reals, .tool = {"--means"}, .python = {"mean"}, .r = {.name = "mean", .labels = true},
      .help = "the K mean vectors, K * d values"},
     {.name = "covs", .kind = matrices, .tool = {"--covs", nullptr, true}, .python = {"cov", "None", true},
-     .r = {"sigma", "NULL", true}, .help = "the K covariance matrices, K * d * d values (default identity)"},
+     .r = {.name = "sigma", .shown = "NULL", .optional = true, .labels = true},
+     .help = "the K covariance matrices, K * d * d values (default identity)"},
     {.name = "factors", .kind = matrices, .tool = {"--factors", nullptr, true},
-     .python = {"factor", "None", true, true}, .r = {"factor", "NULL", true},
+     .python = {"factor", "None", true, true},
+     .r = {.name = "factor", .shown = "NULL", .optional = true, .labels = true},
      .help = "the K lower factors instead of the covariances, K * d * d values"},
     {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim"}, .help = "dimension d"},
 };
@@ -880,7 +889,7 @@ inline constexpr parameter negative_binomial[] = {
     {.name = "size", .rule = rule::positive, .fallback = 1.0, .tool = {"--size", "1"}, .python = {"n"},
      .r = {"size"}, .help = "successes to wait for, > 0 (need not be whole)"},
     {.name = "prob", .rule = rule::success_probability, .fallback = 0.5, .tool = {"--prob", "0.5"},
-     .python = {"p"}, .r = {"prob", nullptr, true}, .help = "success probability, in (0, 1]"},
+     .python = {"p"}, .r = {"prob"}, .help = "success probability, in (0, 1]"},
     {.name = "mu", .rule = rule::non_negative, .tool = {"--mu", nullptr, true}, .r = {"mu", nullptr, true},
      .help = "the mean, >= 0, in place of the probability (prob = size / (size + mu))", .stands_for = 1,
      .convert = conversion::mean_to_probability},
@@ -888,7 +897,7 @@ inline constexpr parameter negative_binomial[] = {
 inline constexpr parameter multinomial[] = {
     {.name = "trials", .kind = single, .rule = rule::count, .tool = {"--trials"}, .python = {"n"}, .r = {"size"},
      .help = "number of trials, >= 0"},
-    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"pvals"}, .r = {"prob"},
+    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"pvals"}, .r = {.name = "prob", .labels = true},
      .help = "the K category probabilities, adding up to 1"},
 };
 inline constexpr parameter dirichlet[] = {
@@ -983,7 +992,7 @@ inline constexpr family kFamilies[] = {
      .c_functions = "simul_indices_ordered_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true,
      .dimensions = 1},
-    {.name = "sample", .tool = "sample", .python = "reservoir_sample", .r = "vrsample",
+    {.name = "sample", .tool = "sample", .python = "reservoir_sample", .r = "vrreservoir",
      .summary = "{n} distinct indices of 1..{population}, in reservoir order",
      .c_functions = "simul_indices_sample_no_replacement", .type = result_type::integer,
      .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true, .dimensions = 1},
@@ -1083,7 +1092,7 @@ inline constexpr family kFamilies[] = {
     {.name = "multinomial", .tool = "multinomial", .python = "multinomial", .r = "vrmultinom",
      .summary = "counts of {trials} trials over K categories of probabilities {probs}, by conditional binomials",
      .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
-     .prepare = blocks::multinomial, .composed = true, .dimensions = 1},
+     .prepare = blocks::multinomial, .composed = true, .dimensions = 1, .r_columns = true},
     {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
      .summary = "a point of the simplex with concentrations {alpha}, from normalised gamma variates",
      .c_functions = "gammarng uniformrng", .type = result_type::real, .parameters = parameters::dirichlet,

@@ -11,15 +11,18 @@
 #'   be the number required.
 #' @param min lower end.
 #' @param max upper end.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrunif
 #' @template stream
 #' @export
-vrunif <- function(n, min = 0, max = 1) {
+vrunif <- function(n, min = 0, max = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "uniform",
+    stream,
     n,
     if (missing(min)) NULL else min,
     if (missing(max)) NULL else max
@@ -32,13 +35,15 @@ vrunif <- function(n, min = 0, max = 1) {
 #'
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return An integer vector of length \code{n}.
 #' @template recycled
 #' @template vrdunif
 #' @template stream
 #' @export
-vrdunif <- function(n, min, max) {
-  .External(C_vr_draw, "integer", n, min, max)
+vrdunif <- function(n, min, max, stream = NULL) {
+  .External(C_vr_draw, "integer", stream, n, min, max)
 }
 
 #' Normal with mean \code{mean} and standard deviation \code{sd} (polar
@@ -50,15 +55,18 @@ vrdunif <- function(n, min, max) {
 #'   be the number required.
 #' @param mean mean.
 #' @param sd standard deviation, >= 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrnorm
 #' @template stream
 #' @export
-vrnorm <- function(n, mean = 0, sd = 1) {
+vrnorm <- function(n, mean = 0, sd = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "normal",
+    stream,
     n,
     if (missing(mean)) NULL else mean,
     if (missing(sd)) NULL else sd
@@ -77,15 +85,18 @@ vrnorm <- function(n, mean = 0, sd = 1) {
 #' @param sd standard deviation before truncation, > 0.
 #' @param lower lower bound (may be -inf).
 #' @param upper upper bound (may be inf).
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrtnorm
 #' @template stream
 #' @export
-vrtnorm <- function(n, mean = 0, sd = 1, lower = -Inf, upper = Inf) {
+vrtnorm <- function(n, mean = 0, sd = 1, lower = -Inf, upper = Inf, stream = NULL) {
   .External(
     C_vr_draw,
     "truncated_normal",
+    stream,
     n,
     if (missing(mean)) NULL else mean,
     if (missing(sd)) NULL else sd,
@@ -102,11 +113,13 @@ vrtnorm <- function(n, mean = 0, sd = 1, lower = -Inf, upper = Inf) {
 #'   be the number required.
 #' @param mean the K component means.
 #' @param sd the K component standard deviations, >= 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrnormmix
 #' @template stream
 #' @export
-vrnormmix <- function(n, prob, mean, sd) {
-  .External(C_vr_draw, "normal_mixture", n, prob, mean, sd)
+vrnormmix <- function(n, prob, mean, sd, stream = NULL) {
+  .External(C_vr_draw, "normal_mixture", stream, n, prob, mean, sd)
 }
 
 #' Gamma with \code{shape} and \code{rate} (mean shape / rate)
@@ -118,15 +131,18 @@ vrnormmix <- function(n, prob, mean, sd) {
 #' @param shape shape, >= 0 (0 gives 0).
 #' @param rate rate (inverse scale), > 0.
 #' @param scale scale, >= 0, in place of the rate (rate = 1 / scale).
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrgamma
 #' @template stream
 #' @export
-vrgamma <- function(n, shape, rate = 1, scale = 1/rate) {
+vrgamma <- function(n, shape, rate = 1, scale = 1/rate, stream = NULL) {
   .External(
     C_vr_draw,
     "gamma",
+    stream,
     n,
     shape,
     if (missing(rate)) NULL else rate,
@@ -142,12 +158,14 @@ vrgamma <- function(n, shape, rate = 1, scale = 1/rate) {
 #'   be the number required.
 #' @param shape shape, > 0.
 #' @param scale scale, > 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template recycled
 #' @template vrinvgamma
 #' @template stream
 #' @export
-vrinvgamma <- function(n, shape, scale = 1) {
-  .External(C_vr_draw, "inverse_gamma", n, shape, if (missing(scale)) NULL else scale)
+vrinvgamma <- function(n, shape, scale = 1, stream = NULL) {
+  .External(C_vr_draw, "inverse_gamma", stream, n, shape, if (missing(scale)) NULL else scale)
 }
 
 #' Beta with shapes \code{shape1} and \code{shape2}, on [0, 1]
@@ -158,13 +176,15 @@ vrinvgamma <- function(n, shape, scale = 1) {
 #'   be the number required.
 #' @param shape1 first shape, > 0.
 #' @param shape2 second shape, > 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrbeta
 #' @template stream
 #' @export
-vrbeta <- function(n, shape1, shape2) {
-  .External(C_vr_draw, "beta", n, shape1, shape2)
+vrbeta <- function(n, shape1, shape2, stream = NULL) {
+  .External(C_vr_draw, "beta", stream, n, shape1, shape2)
 }
 
 #' Beta with shapes \code{shape1} and \code{shape2} mapped onto [\code{min},
@@ -178,15 +198,18 @@ vrbeta <- function(n, shape1, shape2) {
 #' @param shape2 second shape, > 0.
 #' @param min lower end.
 #' @param max upper end.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrgbeta
 #' @template stream
 #' @export
-vrgbeta <- function(n, shape1, shape2, min = 0, max = 1) {
+vrgbeta <- function(n, shape1, shape2, min = 0, max = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "generalised_beta",
+    stream,
     n,
     shape1,
     shape2,
@@ -203,13 +226,15 @@ vrgbeta <- function(n, shape1, shape2, min = 0, max = 1) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param df degrees of freedom, a whole number >= 1.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrchisq
 #' @template stream
 #' @export
-vrchisq <- function(n, df) {
-  .External(C_vr_draw, "chi_squared", n, df)
+vrchisq <- function(n, df, stream = NULL) {
+  .External(C_vr_draw, "chi_squared", stream, n, df)
 }
 
 #' Exponential with \code{rate} (mean 1 / rate)
@@ -220,13 +245,15 @@ vrchisq <- function(n, df) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param rate rate, > 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrexp
 #' @template stream
 #' @export
-vrexp <- function(n, rate = 1) {
-  .External(C_vr_draw, "exponential", n, if (missing(rate)) NULL else rate)
+vrexp <- function(n, rate = 1, stream = NULL) {
+  .External(C_vr_draw, "exponential", stream, n, if (missing(rate)) NULL else rate)
 }
 
 #' Cauchy with \code{location} and \code{scale}
@@ -237,15 +264,18 @@ vrexp <- function(n, rate = 1) {
 #'   be the number required.
 #' @param location location (median).
 #' @param scale scale (half the interquartile range), >= 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
 #' @template vrcauchy
 #' @template stream
 #' @export
-vrcauchy <- function(n, location = 0, scale = 1) {
+vrcauchy <- function(n, location = 0, scale = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "cauchy",
+    stream,
     n,
     if (missing(location)) NULL else location,
     if (missing(scale)) NULL else scale
@@ -258,11 +288,13 @@ vrcauchy <- function(n, location = 0, scale = 1) {
 #'
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrdiscrete
 #' @template stream
 #' @export
-vrdiscrete <- function(n, prob) {
-  .External(C_vr_draw, "discrete", n, prob)
+vrdiscrete <- function(n, prob, stream = NULL) {
+  .External(C_vr_draw, "discrete", stream, n, prob)
 }
 
 #' Number of successes in \code{size} trials of probability \code{prob}
@@ -273,13 +305,15 @@ vrdiscrete <- function(n, prob) {
 #'   be the number required.
 #' @param size number of trials, >= 0.
 #' @param prob success probability, in [0, 1].
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return An integer vector of length \code{n}.
 #' @template recycled
 #' @template vrbinom
 #' @template stream
 #' @export
-vrbinom <- function(n, size, prob) {
-  .External(C_vr_draw, "binomial", n, size, prob)
+vrbinom <- function(n, size, prob, stream = NULL) {
+  .External(C_vr_draw, "binomial", stream, n, size, prob)
 }
 
 #' Poisson count with \code{lambda}
@@ -289,13 +323,15 @@ vrbinom <- function(n, size, prob) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param lambda mean, >= 0 and at most 2^30.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return An integer vector of length \code{n}.
 #' @template recycled
 #' @template vrpois
 #' @template stream
 #' @export
-vrpois <- function(n, lambda) {
-  .External(C_vr_draw, "poisson", n, lambda)
+vrpois <- function(n, lambda, stream = NULL) {
+  .External(C_vr_draw, "poisson", stream, n, lambda)
 }
 
 #' Random order of 1..\code{n}, one permutation per draw
@@ -304,11 +340,13 @@ vrpois <- function(n, lambda) {
 #' call.
 #'
 #' @param n number of values to permute.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrperm
 #' @template stream
 #' @export
-vrperm <- function(n) {
-  .External(C_vr_draw, "permutation", NULL, n)
+vrperm <- function(n, stream = NULL) {
+  .External(C_vr_draw, "permutation", stream, NULL, n)
 }
 
 #' \code{size} distinct indices of 1..\code{n}, in increasing order
@@ -316,11 +354,13 @@ vrperm <- function(n) {
 #' Drawn by the variates library: one call of
 #' \code{simul_indices_ordered_sample_no_replacement} per call.
 #'
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrosample
 #' @template stream
 #' @export
-vrosample <- function(n, size) {
-  .External(C_vr_draw, "ordered_sample", NULL, n, size)
+vrosample <- function(n, size, stream = NULL) {
+  .External(C_vr_draw, "ordered_sample", stream, NULL, n, size)
 }
 
 #' \code{size} distinct indices of 1..\code{n}, in reservoir order
@@ -328,11 +368,13 @@ vrosample <- function(n, size) {
 #' Drawn by the variates library: one call of
 #' \code{simul_indices_sample_no_replacement} per call.
 #'
-#' @template vrsample
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
+#' @template vrreservoir
 #' @template stream
 #' @export
-vrsample <- function(n, size) {
-  .External(C_vr_draw, "sample", NULL, n, size)
+vrreservoir <- function(n, size, stream = NULL) {
+  .External(C_vr_draw, "sample", stream, NULL, n, size)
 }
 
 #' Latin hypercube design: \code{n} rows of \code{d} coordinates in (0, 1)
@@ -342,22 +384,26 @@ vrsample <- function(n, size) {
 #'
 #' @param n number of points n.
 #' @param d number of dimensions d.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrlhs
 #' @template stream
 #' @export
-vrlhs <- function(n, d) {
-  .External(C_vr_draw, "lhs_design", NULL, n, d)
+vrlhs <- function(n, d, stream = NULL) {
+  .External(C_vr_draw, "lhs_design", stream, NULL, n, d)
 }
 
 #' @description Drawn by the variates library: one call of
 #'   \code{generate_large_LHS_design} per call.
 #' @param n number of points n.
 #' @param d number of dimensions d.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrlargelhs
 #' @template stream
 #' @export
-vrlargelhs <- function(n, d) {
-  .External(C_vr_draw, "large_lhs_design", NULL, n, d)
+vrlargelhs <- function(n, d, stream = NULL) {
+  .External(C_vr_draw, "large_lhs_design", stream, NULL, n, d)
 }
 
 #' Multivariate normal with \code{mean} and covariance \code{sigma} (or
@@ -369,11 +415,14 @@ vrlargelhs <- function(n, d) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param mean mean vector, d values (zero when not given).
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrmvnorm
 #' @template stream
 #' @export
-vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "multivariate_normal", n, mean, sigma, factor)
+vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL, mu = NULL, Sigma = NULL,
+                     stream = NULL) {
+  .External(C_vr_draw, "multivariate_normal", stream, n, mean, mu, sigma, Sigma, factor)
 }
 
 #' Mixture of multivariate normals: component k with probability
@@ -385,11 +434,13 @@ vrmvnorm <- function(n, mean = NULL, sigma = NULL, factor = NULL) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param prob the K component probabilities, adding up to 1.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrmvnormmix
 #' @template stream
 #' @export
-vrmvnormmix <- function(n, prob, mean, sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "multivariate_normal_mixture", n, prob, mean, sigma, factor)
+vrmvnormmix <- function(n, prob, mean, sigma = NULL, factor = NULL, stream = NULL) {
+  .External(C_vr_draw, "multivariate_normal_mixture", stream, n, prob, mean, sigma, factor)
 }
 
 #' Direction uniform on the unit sphere in \code{d} dimensions
@@ -400,11 +451,13 @@ vrmvnormmix <- function(n, prob, mean, sigma = NULL, factor = NULL) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param d dimension d.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrdirection
 #' @template stream
 #' @export
-vrdirection <- function(n, d) {
-  .External(C_vr_draw, "uniform_direction", n, d)
+vrdirection <- function(n, d, stream = NULL) {
+  .External(C_vr_draw, "uniform_direction", stream, n, d)
 }
 
 #' Lower Wishart factor C (W = C C') with \code{df} and \code{Sigma}
@@ -414,33 +467,39 @@ vrdirection <- function(n, d) {
 #'
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrwishartfactor
 #' @template stream
 #' @export
-vrwishartfactor <- function(n, df, Sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "wishart_factor", n, df, Sigma, factor)
+vrwishartfactor <- function(n, df, Sigma = NULL, factor = NULL, stream = NULL) {
+  .External(C_vr_draw, "wishart_factor", stream, n, df, Sigma, factor)
 }
 
 #' @description Drawn by the variates library: one call of
 #'   \code{simul_wishart} per draw.
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrwishart
 #' @template stream
 #' @export
-vrwishart <- function(n, df, Sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "wishart", n, df, Sigma, factor)
+vrwishart <- function(n, df, Sigma = NULL, factor = NULL, stream = NULL) {
+  .External(C_vr_draw, "wishart", stream, n, df, Sigma, factor)
 }
 
 #' @description Drawn by the variates library: one call of
 #'   \code{simul_invwishart} per draw.
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template vrinvwishart
 #' @template stream
 #' @export
-vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL) {
-  .External(C_vr_draw, "inverse_wishart", n, df, Sigma, factor)
+vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL, stream = NULL) {
+  .External(C_vr_draw, "inverse_wishart", stream, n, df, Sigma, factor)
 }
 
 #' Exp of a normal with mean \code{meanlog} and standard deviation
@@ -452,14 +511,18 @@ vrinvwishart <- function(n, df, Sigma = NULL, factor = NULL) {
 #'   be the number required.
 #' @param meanlog mean of the logarithm.
 #' @param sdlog standard deviation of the logarithm, >= 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrlnorm
 #' @template stream
 #' @export
-vrlnorm <- function(n, meanlog = 0, sdlog = 1) {
+vrlnorm <- function(n, meanlog = 0, sdlog = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "lognormal",
+    stream,
     n,
     if (missing(meanlog)) NULL else meanlog,
     if (missing(sdlog)) NULL else sdlog
@@ -475,12 +538,15 @@ vrlnorm <- function(n, meanlog = 0, sdlog = 1) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param df degrees of freedom, > 0 (need not be whole).
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrt
 #' @template stream
 #' @export
-vrt <- function(n, df) {
-  .External(C_vr_draw, "student_t", n, df)
+vrt <- function(n, df, stream = NULL) {
+  .External(C_vr_draw, "student_t", stream, n, df)
 }
 
 #' F with \code{df1} and \code{df2} degrees of freedom: a ratio of
@@ -492,12 +558,15 @@ vrt <- function(n, df) {
 #'   be the number required.
 #' @param df1 degrees of freedom of the numerator, > 0.
 #' @param df2 degrees of freedom of the denominator, > 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrf
 #' @template stream
 #' @export
-vrf <- function(n, df1, df2) {
-  .External(C_vr_draw, "snedecor_f", n, df1, df2)
+vrf <- function(n, df1, df2, stream = NULL) {
+  .External(C_vr_draw, "snedecor_f", stream, n, df1, df2)
 }
 
 #' Weibull with \code{shape} and \code{scale}, by inversion
@@ -508,12 +577,15 @@ vrf <- function(n, df1, df2) {
 #'   be the number required.
 #' @param shape shape, >= 0 (0 gives 0).
 #' @param scale scale, > 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrweibull
 #' @template stream
 #' @export
-vrweibull <- function(n, shape, scale = 1) {
-  .External(C_vr_draw, "weibull", n, shape, if (missing(scale)) NULL else scale)
+vrweibull <- function(n, shape, scale = 1, stream = NULL) {
+  .External(C_vr_draw, "weibull", stream, n, shape, if (missing(scale)) NULL else scale)
 }
 
 #' Logistic with \code{location} and \code{scale}, by inversion
@@ -524,14 +596,18 @@ vrweibull <- function(n, shape, scale = 1) {
 #'   be the number required.
 #' @param location location.
 #' @param scale scale, >= 0.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @return A double vector of length \code{n}.
 #' @template recycled
+#' @template vrlogis
 #' @template stream
 #' @export
-vrlogis <- function(n, location = 0, scale = 1) {
+vrlogis <- function(n, location = 0, scale = 1, stream = NULL) {
   .External(
     C_vr_draw,
     "logistic",
+    stream,
     n,
     if (missing(location)) NULL else location,
     if (missing(scale)) NULL else scale
@@ -546,12 +622,14 @@ vrlogis <- function(n, location = 0, scale = 1) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param prob success probability, in (0, 1].
-#' @return An integer vector of length \code{n}.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template recycled
+#' @template vrgeom
 #' @template stream
 #' @export
-vrgeom <- function(n, prob) {
-  .External(C_vr_draw, "geometric_failures", n, prob)
+vrgeom <- function(n, prob, stream = NULL) {
+  .External(C_vr_draw, "geometric_failures", stream, n, prob)
 }
 
 #' Failures before the \code{size}-th success of probability \code{prob}: a
@@ -563,31 +641,43 @@ vrgeom <- function(n, prob) {
 #' @param n number of draws. If \code{length(n) > 1}, the length is taken to
 #'   be the number required.
 #' @param size successes to wait for, > 0 (need not be whole).
-#' @param prob success probability, in (0, 1].
-#' @param mu the mean, >= 0, in place of the probability (prob = size /
-#'   (size + mu)).
-#' @return An integer vector of length \code{n}.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
 #' @template recycled
+#' @template vrnbinom
 #' @template stream
 #' @export
-vrnbinom <- function(n, size, prob = NULL, mu = NULL) {
-  .External(C_vr_draw, "negative_binomial", n, size, prob, mu)
+vrnbinom <- function(n, size, prob, mu, stream = NULL) {
+  .External(
+    C_vr_draw,
+    "negative_binomial",
+    stream,
+    n,
+    size,
+    if (missing(prob)) NULL else prob,
+    if (missing(mu)) NULL else mu
+  )
 }
 
 #' Good items among \code{k} drawn without replacement from \code{m} good
 #' and \code{n} bad
 #'
-#' Drawn by the variates library: one call of \code{uniformrng} per call.
+#' Drawn by the variates library: one call of \code{uniformrng} per draw.
 #'
+#' @param nn number of draws. If \code{length(nn) > 1}, the length is taken
+#'   to be the number required.
 #' @param m good items, >= 0.
 #' @param n bad items, >= 0.
 #' @param k items drawn, at most good + bad.
-#' @return An integer vector of length \code{n}.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
+#' @return An integer vector of length \code{nn}.
 #' @template recycled
+#' @template vrhyper
 #' @template stream
 #' @export
-vrhyper <- function(m, n, k) {
-  .External(C_vr_draw, "hypergeometric", NULL, m, n, k)
+vrhyper <- function(nn, m, n, k, stream = NULL) {
+  .External(C_vr_draw, "hypergeometric", stream, nn, m, n, k)
 }
 
 #' Counts of \code{size} trials over K categories of probabilities
@@ -599,8 +689,11 @@ vrhyper <- function(m, n, k) {
 #'   be the number required.
 #' @param size number of trials, >= 0.
 #' @param prob the K category probabilities, adding up to 1.
+#' @param stream the stream to draw from: one of \code{\link{vrstream}} or
+#'   \code{\link{vrstreams}}, or \code{NULL} for the default stream.
+#' @template vrmultinom
 #' @template stream
 #' @export
-vrmultinom <- function(n, size, prob) {
-  .External(C_vr_draw, "multinomial", n, size, prob)
+vrmultinom <- function(n, size, prob, stream = NULL) {
+  .External(C_vr_draw, "multinomial", stream, n, size, prob)
 }

@@ -14,10 +14,15 @@
 #' @param factor a lower factor \code{T} in place of \code{sigma}: a \code{d}
 #'   by \code{d} matrix, finite with a non-zero diagonal in its lower
 #'   triangle; the upper triangle is not read.
-#' @return An \code{n} by \code{d} double matrix, one draw per row.
+#' @param mu,Sigma \code{mean} and \code{sigma} by the names
+#'   \code{MASS::mvrnorm} gives them (one of each pair).
+#' @return An \code{n} by \code{d} double matrix, one draw per row, its
+#'   columns named by \code{names(mean)}, or else by the names of
+#'   \code{sigma} or \code{factor}, as \code{MASS::mvrnorm} names them.
 #' @examples
 #' vrseed(1)
 #' sigma <- matrix(c(4, 2, 2, 5), 2)
 #' x <- vrmvnorm(1000, mean = c(1, -1), sigma = sigma)
 #' colMeans(x); var(x)
 #' vrmvnorm(2, factor = t(chol(sigma)))
+#' vrmvnorm(2, mu = c(x = 0, y = 1), Sigma = sigma)   # MASS's names

@@ -5,7 +5,15 @@
 \title{Multivariate normal with \code{mean} and covariance \code{sigma} (or
 lower \code{factor})}
 \usage{
-vrmvnorm(n, mean = NULL, sigma = NULL, factor = NULL)
+vrmvnorm(
+  n,
+  mean = NULL,
+  sigma = NULL,
+  factor = NULL,
+  mu = NULL,
+  Sigma = NULL,
+  stream = NULL
+)
 }
 \arguments{
 \item{n}{number of draws. If \code{length(n) > 1}, the length is taken to
@@ -20,9 +28,17 @@ of \code{length(mean)}.}
 \item{factor}{a lower factor \code{T} in place of \code{sigma}: a \code{d}
 by \code{d} matrix, finite with a non-zero diagonal in its lower
 triangle; the upper triangle is not read.}
+
+\item{mu, Sigma}{\code{mean} and \code{sigma} by the names
+\code{MASS::mvrnorm} gives them (one of each pair).}
+
+\item{stream}{the stream to draw from: one of \code{\link{vrstream}} or
+\code{\link{vrstreams}}, or \code{NULL} for the default stream.}
 }
 \value{
-An \code{n} by \code{d} double matrix, one draw per row.
+An \code{n} by \code{d} double matrix, one draw per row, its
+  columns named by \code{names(mean)}, or else by the names of
+  \code{sigma} or \code{factor}, as \code{MASS::mvrnorm} names them.
 }
 \description{
 Drawn by the variates library: one call of \code{simul_mult_normal} or
@@ -43,11 +59,17 @@ that calls the library with a factor, give that factor as \code{factor}.
 
 The values come from the variates C library, which draws every number from
 the C library's \code{rand()}: they do not come from R's random number
-generator. \code{\link{set.seed}} and \code{\link{RNGkind}} do not touch
-this stream, and \code{\link{vrseed}} does not touch R's. Each draw is
-one call of the library's C function, made in storage order, so after
-\code{vrseed(s)} a sequence of calls gives exactly what a C program gets
-from \code{setseedrng(s)} and the same C calls.
+generator, and \code{\link{set.seed}} and \code{\link{RNGkind}} do not touch
+them. The package keeps its default stream apart, and each stream object
+of \code{\link{vrstream}} too: a call makes its stream live in the
+generator for its draws and takes it out after them, so that nothing else
+in the process that calls \code{rand()} (\code{\link{tempfile}}, other
+packages) moves it, nor it them. Each draw is one call of the library's C
+function, made in storage order, so after \code{vrseed(s)} a sequence of
+calls gives exactly what a C program gets from \code{setseedrng(s)} and
+the same C calls. A forked child (\code{parallel::mclapply}) draws from a
+default stream of its own, derived from its parent's
+(\code{\link{vrseed}} has the details).
 
 Parameters are checked before anything is drawn; an invalid one is an
 error naming it, as in \code{invalid 'shape': must be finite and not
@@ -64,4 +86,5 @@ sigma <- matrix(c(4, 2, 2, 5), 2)
 x <- vrmvnorm(1000, mean = c(1, -1), sigma = sigma)
 colMeans(x); var(x)
 vrmvnorm(2, factor = t(chol(sigma)))
+vrmvnorm(2, mu = c(x = 0, y = 1), Sigma = sigma)   # MASS's names
 }

@@ -4,12 +4,15 @@
 \alias{vrosample}
 \title{\code{size} distinct indices of 1..\code{n}, in increasing order}
 \usage{
-vrosample(n, size)
+vrosample(n, size, stream = NULL)
 }
 \arguments{
 \item{n}{the population size: a whole number in \code{0 .. 2^31 - 1}.}
 
 \item{size}{the sample size: a whole number, at most \code{n}.}
+
+\item{stream}{the stream to draw from: one of \code{\link{vrstream}} or
+\code{\link{vrstreams}}, or \code{NULL} for the default stream.}
 }
 \value{
 An integer vector of length \code{size}, in increasing order.
@@ -18,20 +21,26 @@ An integer vector of length \code{size}, in increasing order.
 Drawn by the variates library: one call of
 \code{simul_indices_ordered_sample_no_replacement} per call.
 
-Every subset equally likely, as
-\code{\link{sample.int}(n, size)} gives them from R's stream, by Vitter's
-method A (\code{size} uniforms). \code{\link{vrsample}} gives them in
-reservoir order.
+Every subset equally likely, by Vitter's method A
+(\code{size} uniforms), in increasing order. \code{\link{vrsample}} gives
+a sample in random order, as \code{\link{sample.int}(n, size)} gives it
+from R's stream, and \code{\link{vrreservoir}} in reservoir order.
 }
 \section{The stream}{
 
 The values come from the variates C library, which draws every number from
 the C library's \code{rand()}: they do not come from R's random number
-generator. \code{\link{set.seed}} and \code{\link{RNGkind}} do not touch
-this stream, and \code{\link{vrseed}} does not touch R's. Each draw is
-one call of the library's C function, made in storage order, so after
-\code{vrseed(s)} a sequence of calls gives exactly what a C program gets
-from \code{setseedrng(s)} and the same C calls.
+generator, and \code{\link{set.seed}} and \code{\link{RNGkind}} do not touch
+them. The package keeps its default stream apart, and each stream object
+of \code{\link{vrstream}} too: a call makes its stream live in the
+generator for its draws and takes it out after them, so that nothing else
+in the process that calls \code{rand()} (\code{\link{tempfile}}, other
+packages) moves it, nor it them. Each draw is one call of the library's C
+function, made in storage order, so after \code{vrseed(s)} a sequence of
+calls gives exactly what a C program gets from \code{setseedrng(s)} and
+the same C calls. A forked child (\code{parallel::mclapply}) draws from a
+default stream of its own, derived from its parent's
+(\code{\link{vrseed}} has the details).
 
 Parameters are checked before anything is drawn; an invalid one is an
 error naming it, as in \code{invalid 'shape': must be finite and not

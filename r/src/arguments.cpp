@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "variates/linalg.hpp"
@@ -48,15 +49,75 @@ void expand_altrep(SEXP x)
             expand_vector(VECTOR_ELT(x, k));
 }
 
-bool given(SEXP x, const families::parameter &p)
+namespace {
+
+// The alternative given in place of parameter i, or nullptr.
+const argument *alternative_given(const families::family &f, const std::vector<argument> &arguments,
+                                  std::size_t i)
 {
-    if (!p.r.name)
-        return false;
-    if (!Rf_isNull(x))
-        return true;
-    if (!p.r.shown && !p.r.optional)
-        refuse(p.r.name, "must not be NULL");
-    return false;
+    for (std::size_t j = 0; j < arguments.size(); ++j)
+        if (f.parameters[j].stands_for == static_cast<int>(i) && !Rf_isNull(arguments[j].value))
+            return &arguments[j];
+    return nullptr;
+}
+
+const families::parameter *alternative_of(const families::family &f, std::size_t i)
+{
+    for (const families::parameter &q : f.parameters)
+        if (q.stands_for == static_cast<int>(i) && q.r.name)
+            return &q;
+    return nullptr;
+}
+
+void check_required(const families::family &f, const std::vector<argument> &arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const families::spelling &r = f.parameters[i].r;
+        if (!r.name || r.shown || r.optional || !Rf_isNull(arguments[i].value) ||
+            alternative_given(f, arguments, i))
+            continue;
+        const families::parameter *alternative = alternative_of(f, i);
+        refuse(r.name, alternative ? std::string("must be given, or ") + alternative->r.name + " in its place"
+                                   : std::string("must not be NULL"));
+    }
+}
+
+}  // namespace
+
+std::vector<argument> arguments_of(const families::family &f, SEXP values)
+{
+    std::vector<argument> arguments;
+    arguments.reserve(f.parameters.size());
+    bool complete = true;
+    auto next = [&]() {
+        if (Rf_isNull(values)) {
+            complete = false;
+            return R_NilValue;
+        }
+        SEXP x = CAR(values);
+        values = CDR(values);
+        return x;
+    };
+    for (const families::parameter &p : f.parameters) {
+        argument a;
+        if (p.r.name) {
+            a = {next(), p.r.name};
+            if (p.r.alias) {
+                const argument second{next(), p.r.alias};
+                if (!Rf_isNull(a.value) && !Rf_isNull(second.value))
+                    refuse(p.r.alias, std::string("cannot be given with ") + p.r.name);
+                if (!Rf_isNull(second.value))
+                    a = second;
+            }
+        }
+        arguments.push_back(a);
+    }
+    if (!complete || !Rf_isNull(values))
+        throw std::logic_error(std::string(f.r) +
+                               " does not pass the arguments of the table this package was built with: "
+                               "the package must be made again from the table");
+    check_required(f, arguments);
+    return arguments;
 }
 
 double single_number(SEXP x, const char *name)
@@ -136,10 +197,11 @@ void read_stack(SEXP x, families::input &in, std::vector<double> &storage, bool 
 
 }  // namespace
 
-families::input block_input(SEXP x, const families::parameter &p, std::vector<double> &storage)
+families::input block_input(const argument &a, const families::parameter &p, std::vector<double> &storage)
 {
     families::input in;
-    in.name = families::spelled(p, families::front_end::r);
+    in.name = a.name ? a.name : families::spelled(p, families::front_end::r);
+    SEXP x = a.value;
     if (!given(x, p))
         return in;
     in.given = true;
@@ -159,6 +221,22 @@ families::input block_input(SEXP x, const families::parameter &p, std::vector<do
     in.values = storage.data();
     in.count = storage.size();
     return in;
+}
+
+SEXP entry_names(SEXP x, std::size_t d)
+{
+    if (TYPEOF(x) == VECSXP)
+        x = XLENGTH(x) > 0 ? VECTOR_ELT(x, 0) : R_NilValue;
+    auto of_length_d = [d](SEXP names) { return !Rf_isNull(names) && Rf_xlength(names) == static_cast<R_xlen_t>(d); };
+    SEXP dimnames = Rf_getAttrib(x, R_DimNamesSymbol);
+    if (TYPEOF(dimnames) == VECSXP && XLENGTH(dimnames) == 2) {
+        for (R_xlen_t k : {1, 0})
+            if (of_length_d(VECTOR_ELT(dimnames, k)))
+                return VECTOR_ELT(dimnames, k);
+        return R_NilValue;
+    }
+    SEXP names = Rf_getAttrib(x, R_NamesSymbol);
+    return of_length_d(names) ? names : R_NilValue;
 }
 
 }  // namespace front_end

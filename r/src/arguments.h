@@ -47,9 +47,24 @@ private:
     std::vector<double> converted_;
 };
 
-// Whether p's R argument x was given: NULL is not, and is refused for a
-// parameter R requires (one without a default that is not optional).
-bool given(SEXP x, const families::parameter &p);
+// One argument of a family's R function: its value (NULL: left out) and
+// the name it was given by (a parameter's second name, MASS's mu, or its
+// own), for messages.
+struct argument {
+    SEXP value = R_NilValue;
+    const char *name = nullptr;
+};
+
+// The arguments of a family's parameters, one per parameter of the table
+// (NULL for a parameter R does not offer), from the values the R function
+// passes (a parameter with a second name passes both). Refuses both names
+// of one parameter, and a parameter R requires (one without a default that
+// is not optional) left out, unless an alternative that stands for it is
+// given.
+std::vector<argument> arguments_of(const families::family &f, SEXP values);
+
+// Whether p's R argument x was given.
+inline bool given(SEXP x, const families::parameter &p) { return p.r.name && !Rf_isNull(x); }
 
 // One number: a numeric vector of length 1.
 double single_number(SEXP x, const char *name);
@@ -61,7 +76,12 @@ double single_number(SEXP x, const char *name);
 //             a list of K vectors of one length (K rows)
 //   matrix    a matrix (a vector is a one-column matrix, as as.matrix has it)
 //   matrices  a list of K square matrices of one order, or one matrix
-families::input block_input(SEXP x, const families::parameter &p, std::vector<double> &storage);
+families::input block_input(const argument &a, const families::parameter &p, std::vector<double> &storage);
+
+// The names of a vector draw's d entries that an argument carries: a
+// vector's names, a matrix's column (or else row) names, those of a list's
+// first element; R_NilValue when it has none of length d.
+SEXP entry_names(SEXP x, std::size_t d);
 
 }  // namespace front_end
 

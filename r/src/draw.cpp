@@ -1,18 +1,26 @@
 // The one routine behind every R function made from the family table:
 //
-//   .External(C_vr_draw, "<family>", n, <its R arguments in the table's order>)
+//   .External(C_vr_draw, "<family>", stream, n, <its R arguments in the table's order>)
 //
-// n is the number of draws (as stats reads it), or NULL for a family whose
-// one draw is the result (a permutation, a sample, a design). An argument
-// left out is NULL, and the table applies its default or its alternative
-// (NULL for an argument R requires is refused).
+// stream is the stream to draw from (NULL: the default). n is the number of
+// draws (as stats reads it; rhyper's nn), or NULL for a family whose one
+// draw is the result (a permutation, a sample, a design). An argument left
+// out is NULL, and the table applies its default or its alternative (NULL
+// for an argument R requires is refused); one with a second name (MASS's
+// mu for mean) is followed by the value given by that name.
 //
 // A scalar family's arguments are recycled over the draws as stats
 // recycles them: every combination of entries the draws take is checked
 // before anything is drawn, then each draw is one C call, in storage order.
 // A block family's arguments go to its prepare(), which checks them and
 // gives the draw.
+//
+// Integer results are R integers, unless a value does not fit one below
+// INT_MAX (a geometric count for a tiny prob; the negative binomial's
+// counts held at INT_MAX, which stand for that or more): then the whole
+// result is doubles, as stats returns counts past R's integers.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -27,6 +35,7 @@
 #include "library_calls.h"
 #include "long_calls.h"
 #include "results.h"
+#include "streams.h"
 #include "variates/failure.hpp"
 #include "variates/families.hpp"
 #include "variates/linalg.hpp"
@@ -37,6 +46,7 @@ namespace families = variates::families;
 namespace rules = variates::rules;
 using families::family;
 using families::parameter;
+using front_end::argument;
 using front_end::numbers;
 using front_end::outcome;
 
@@ -53,50 +63,28 @@ const family &family_named(SEXP name)
     throw std::logic_error("vr_draw: no such family in the table this package was built with");
 }
 
-// The R arguments of a family, one per parameter of the table (NULL for a
-// parameter R does not offer).
-std::vector<SEXP> arguments_of(const family &f, SEXP pairlist)
-{
-    std::vector<SEXP> arguments;
-    for (const parameter &p : f.parameters) {
-        if (!p.r.name) {
-            arguments.push_back(R_NilValue);
-            continue;
-        }
-        if (Rf_isNull(pairlist))
-            break;
-        arguments.push_back(CAR(pairlist));
-        pairlist = CDR(pairlist);
-    }
-    if (arguments.size() != f.parameters.size() || !Rf_isNull(pairlist))
-        throw std::logic_error(std::string(f.r) +
-                               " does not pass the arguments of the table this package was built with: "
-                               "the package must be made again from the table");
-    return arguments;
-}
-
-// Whether the R function takes the number of draws n first: every family
-// but those with an R argument of their own called n (a permutation, a
+// Whether the R function takes the number of draws first: every family
+// but those with an R argument of their own by its name (a permutation, a
 // sample, a design), whose one draw is the result.
 bool draws_counted(const family &f)
 {
     for (const parameter &p : f.parameters)
-        if (p.r.name && std::strcmp(p.r.name, "n") == 0)
+        if (p.r.name && std::strcmp(p.r.name, f.r_count) == 0)
             return false;
     return true;
 }
 
-// The number of draws n, as stats reads it: a vector longer than one stands
+// The number of draws, as stats reads it: a vector longer than one stands
 // for its length. R's vectors hold up to 2^52 values.
-std::size_t draw_count(SEXP n)
+std::size_t draw_count(SEXP n, const char *name)
 {
     if (Rf_xlength(n) > 1)
         return static_cast<std::size_t>(Rf_xlength(n));
-    const double count = front_end::single_number(n, "n");
+    const double count = front_end::single_number(n, name);
     if (!rules::is_whole(count))
-        rules::refuse("n", "must be a whole number");
+        rules::refuse(name, "must be a whole number");
     if (count < 0 || count > static_cast<double>(R_XLEN_T_MAX))
-        rules::refuse("n", "must lie in 0.." + std::to_string(static_cast<long long>(R_XLEN_T_MAX)));
+        rules::refuse(name, "must lie in 0.." + std::to_string(static_cast<long long>(R_XLEN_T_MAX)));
     return static_cast<std::size_t>(count);
 }
 
@@ -132,16 +120,16 @@ struct recycled {
     }
 };
 
-recycled recycled_arguments(const family &f, const std::vector<SEXP> &arguments)
+recycled recycled_arguments(const family &f, const std::vector<argument> &arguments)
 {
     recycled r;
     r.count = f.parameters.size();
     for (std::size_t j = 0; j < r.count; ++j) {
-        r.given[j] = front_end::given(arguments[j], f.parameters[j]);
+        r.given[j] = front_end::given(arguments[j].value, f.parameters[j]);
         if (!r.given[j])
             continue;
-        const char *name = families::spelled(f.parameters[j], kR);
-        r.values[j] = numbers(arguments[j], name);
+        const char *name = arguments[j].name;
+        r.values[j] = numbers(arguments[j].value, name);
         if (r.values[j].size() == 0)
             rules::refuse(name, "needs at least one value");
     }
@@ -199,8 +187,49 @@ void check_scalar_draws(const family &f, const recycled &r, std::size_t n, SEXP 
     }
 }
 
-template <class T>
-void draw_scalars(const family &f, const recycled &r, T *out, std::size_t n, front_end::library_calls &calls)
+// Draws of a real family, into R's double vector.
+struct reals_output {
+    double *values;
+    void put(std::size_t i, double x) { values[i] = x; }
+};
+
+// Draws of an integer family, into R's integer vector while every one fits
+// below INT_MAX; the first that does not turns the result into doubles.
+class counts_output {
+public:
+    counts_output(outcome &out, std::size_t n) : out_(out), n_(n), counts_(INTEGER(out.value)) {}
+
+    void put(std::size_t i, double x)
+    {
+        if (!reals_ && x < INT_MAX && x > INT_MIN) {
+            counts_[i] = static_cast<int>(x);
+            return;
+        }
+        if (!reals_)
+            promote(i);
+        reals_[i] = x;
+    }
+
+private:
+    void promote(std::size_t done)
+    {
+        front_end::calling_r(out_.token, [&] {
+            SEXP reals = PROTECT(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(n_)));
+            std::copy(counts_, counts_ + done, REAL(reals));
+            out_.keep(reals);
+            UNPROTECT(1);
+        });
+        reals_ = REAL(out_.value);
+    }
+
+    outcome &out_;
+    std::size_t n_;
+    int *counts_;
+    double *reals_ = nullptr;
+};
+
+template <class Output>
+void draw_scalars(const family &f, const recycled &r, Output out, std::size_t n, front_end::library_calls &calls)
 {
     double values[kMost] = {}, resolved[kMost];
     if (r.constant()) {
@@ -208,7 +237,7 @@ void draw_scalars(const family &f, const recycled &r, T *out, std::size_t n, fro
         families::resolve(f, {values, r.given}, resolved);
         const double normals = f.cost ? f.cost(resolved) : 1.0;
         for (std::size_t i = 0; i < n; ++i) {
-            out[i] = static_cast<T>(f.draw(resolved));
+            out.put(i, f.draw(resolved));
             calls.after(normals);
         }
         return;
@@ -223,23 +252,23 @@ void draw_scalars(const family &f, const recycled &r, T *out, std::size_t n, fro
                 at[j] = 0;
         }
         families::resolve(f, {values, r.given}, resolved);
-        out[i] = static_cast<T>(f.draw(resolved));
+        out.put(i, f.draw(resolved));
         calls.after(f.cost ? f.cost(resolved) : 1.0);
     }
 }
 
-void scalar_family(outcome &out, const family &f, SEXP n, const std::vector<SEXP> &arguments)
+void scalar_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
 {
-    const std::size_t count = draw_count(n);
+    const std::size_t count = draw_count(n, f.r_count);
     const recycled r = recycled_arguments(f, arguments);
     check_scalar_draws(f, r, count, out.token);
     const bool integers = f.type == families::result_type::integer;
     front_end::layout(count, true, {}).allocate(out, integers ? INTSXP : REALSXP);
-    front_end::library_calls calls(out.token);
+    front_end::library_calls calls(out.token, front_end::stream_state(stream, out.token));
     if (integers)
-        draw_scalars(f, r, INTEGER(out.value), count, calls);
+        draw_scalars(f, r, counts_output(out, count), count, calls);
     else
-        draw_scalars(f, r, REAL(out.value), count, calls);
+        draw_scalars(f, r, reals_output{REAL(out.value)}, count, calls);
 }
 
 // ---- Block families ----
@@ -249,11 +278,12 @@ struct block_draws {
     const families::block &b;
     const front_end::layout &l;
     std::size_t count;
+    SEXP stream;
 
     template <class T>
     void into(T *value, const std::function<void(T *)> &draw, outcome &out) const
     {
-        front_end::library_calls calls(out.token);
+        front_end::library_calls calls(out.token, front_end::stream_state(stream, out.token));
         std::optional<variates::library_descriptor_output> printed;
         if (f.may_fail)
             printed.emplace();
@@ -271,24 +301,38 @@ struct block_draws {
     }
 };
 
-void block_family(outcome &out, const family &f, SEXP n, const std::vector<SEXP> &arguments)
+// The names of a vector draw's entries: those of the first labelling
+// argument given that has d of them (vrmvnorm's names(mean), rmultinom's
+// names(prob)).
+SEXP entry_names(const family &f, const std::vector<argument> &arguments, std::size_t d, SEXP token)
+{
+    SEXP names = R_NilValue;
+    front_end::calling_r(token, [&] {
+        for (std::size_t i = 0; i < arguments.size() && Rf_isNull(names); ++i)
+            if (f.parameters[i].r.labels && !Rf_isNull(arguments[i].value))
+                names = front_end::entry_names(arguments[i].value, d);
+    });
+    return names;
+}
+
+void block_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
 {
     const bool counted = draws_counted(f);
-    const std::size_t count = counted ? draw_count(n) : 1;
+    const std::size_t count = counted ? draw_count(n, f.r_count) : 1;
     std::vector<families::input> inputs(f.parameters.size());
     std::vector<std::vector<double>> storage(f.parameters.size());
     for (std::size_t i = 0; i < inputs.size(); ++i)
         inputs[i] = front_end::block_input(arguments[i], f.parameters[i], storage[i]);
     const families::block b = f.prepare(inputs);
     if (counted && !b.shape.empty())
-        rules::check(rules::rule::count, static_cast<double>(count), "n");  // R's dimensions are ints
+        rules::check(rules::rule::count, static_cast<double>(count), f.r_count);  // R's dimensions are ints
     if (b.cost_parameter >= 0) {
         const std::size_t cost = static_cast<std::size_t>(b.cost_parameter);
         const char *name = inputs[cost].name ? inputs[cost].name : f.parameters[cost].name;
         front_end::refuse_long_draw(b.normals, name, front_end::long_call_limit(out.token));
     }
-    const front_end::layout l(count, counted, b.shape);
-    const block_draws draws{f, b, l, count};
+    const front_end::layout l(count, counted, b.shape, f.r_columns);
+    const block_draws draws{f, b, l, count, stream};
     if (f.type == families::result_type::integer) {
         l.allocate(out, INTSXP);
         draws.into(INTEGER(out.value), b.draw_integers, out);
@@ -296,6 +340,8 @@ void block_family(outcome &out, const family &f, SEXP n, const std::vector<SEXP>
         l.allocate(out, REALSXP);
         draws.into(REAL(out.value), b.draw_reals, out);
     }
+    if (b.shape.size() == 1)
+        l.name_entries(out, entry_names(f, arguments, b.shape[0], out.token));
 }
 
 }  // namespace
@@ -307,11 +353,11 @@ extern "C" SEXP vr_draw(SEXP call)
     return front_end::routine([call](outcome &out) {
         SEXP rest = CDR(call);
         const family &f = family_named(CAR(rest));
-        SEXP n = CADR(rest);
-        const std::vector<SEXP> arguments = arguments_of(f, CDDR(rest));
+        SEXP stream = CADR(rest), n = CADDR(rest);
+        const std::vector<argument> arguments = front_end::arguments_of(f, CDR(CDDR(rest)));
         if (f.scalar())
-            scalar_family(out, f, n, arguments);
+            scalar_family(out, f, stream, n, arguments);
         else
-            block_family(out, f, n, arguments);
+            block_family(out, f, stream, n, arguments);
     });
 }

@@ -5,10 +5,19 @@
 #include <Rinternals.h>
 
 #include "long_calls.h"
+#include "streams.h"
 
 extern "C" {
 SEXP vr_draw(SEXP call);
-SEXP vr_seed(SEXP seed, SEXP keep_normal);
+SEXP vr_seeded(SEXP seed);
+SEXP vr_setseedrng(SEXP stream, SEXP seed);
+SEXP vr_derived(SEXP entropy, SEXP key, SEXP n);
+SEXP vr_fresh_entropy();
+SEXP vr_state(SEXP stream);
+SEXP vr_restore(SEXP stream, SEXP state);
+SEXP vr_stream_object(SEXP stream);
+SEXP vr_use_stream(SEXP stream);
+SEXP vr_set_default(SEXP stream);
 SEXP vr_header_version();
 SEXP vr_family_names();
 }
@@ -23,7 +32,15 @@ DL_FUNC entry(Routine *routine)
 }
 
 const R_CallMethodDef kCallRoutines[] = {
-    {"vr_seed", entry(&vr_seed), 2},
+    {"vr_seeded", entry(&vr_seeded), 1},
+    {"vr_setseedrng", entry(&vr_setseedrng), 2},
+    {"vr_derived", entry(&vr_derived), 3},
+    {"vr_fresh_entropy", entry(&vr_fresh_entropy), 0},
+    {"vr_state", entry(&vr_state), 1},
+    {"vr_restore", entry(&vr_restore), 2},
+    {"vr_stream_object", entry(&vr_stream_object), 1},
+    {"vr_use_stream", entry(&vr_use_stream), 1},
+    {"vr_set_default", entry(&vr_set_default), 1},
     {"vr_header_version", entry(&vr_header_version), 0},
     {"vr_family_names", entry(&vr_family_names), 0},
     {nullptr, nullptr, 0},
@@ -43,4 +60,5 @@ extern "C" void R_init_variates(DllInfo *dll)
     R_useDynamicSymbols(dll, FALSE);
     R_forceSymbols(dll, TRUE);
     front_end::long_call_limit_option = Rf_install("variates.long_call_limit");
+    front_end::prepare_streams();
 }

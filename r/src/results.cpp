@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "variates/linalg.hpp"
@@ -41,6 +42,8 @@ void layout::allocate(outcome &out, SEXPTYPE type) const
             UNPROTECT(1);
         } else if (rank == 2) {
             out.keep(Rf_allocMatrix(type, dimension(shape_[0]), dimension(shape_[1])));
+        } else if (rank == 1 && counted_ && columns_) {
+            out.keep(Rf_allocMatrix(type, dimension(shape_[0]), dimension(draws_)));
         } else if (rank == 1 && counted_) {
             out.keep(Rf_allocMatrix(type, dimension(draws_), dimension(shape_[0])));
         } else {
@@ -52,10 +55,15 @@ void layout::allocate(outcome &out, SEXPTYPE type) const
 namespace {
 
 // A vector draw of m values as row k of a column-major draws x m matrix
-// (m = 1: entry k of a vector).
+// (m = 1: entry k of a vector), or as its column k when the draws are
+// columns.
 template <class T>
-void place_row(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m)
+void place_vector(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m, bool columns)
 {
+    if (columns) {
+        std::copy(draw, draw + m, value + k * m);
+        return;
+    }
     for (std::size_t j = 0; j < m; ++j)
         value[k + j * draws] = draw[j];
 }
@@ -66,7 +74,7 @@ void layout::place(int *value, std::size_t k, const int *draw) const
 {
     if (shape_.size() == 2)
         throw std::logic_error("integer matrices have no R layout");
-    place_row(value, draws_, k, draw, cells());
+    place_vector(value, draws_, k, draw, cells(), columns_);
 }
 
 void layout::place(double *value, std::size_t k, const double *draw) const
@@ -75,7 +83,19 @@ void layout::place(double *value, std::size_t k, const double *draw) const
         variates::linalg::transpose(draw, shape_[0], shape_[1], value + k * cells());
         return;
     }
-    place_row(value, draws_, k, draw, cells());
+    place_vector(value, draws_, k, draw, cells(), columns_);
+}
+
+void layout::name_entries(outcome &out, SEXP names) const
+{
+    if (Rf_isNull(names) || shape_.size() != 1 || !counted_)
+        return;
+    calling_r(out.token, [&] {
+        SEXP dimnames = PROTECT(Rf_allocVector(VECSXP, 2));
+        SET_VECTOR_ELT(dimnames, columns_ ? 0 : 1, names);
+        Rf_setAttrib(out.value, R_DimNamesSymbol, dimnames);
+        UNPROTECT(1);
+    });
 }
 
 }  // namespace front_end

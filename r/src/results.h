@@ -2,7 +2,8 @@
 //
 // A draw is row-major, of the shape its family's block gives: one number, a
 // vector of d, or a rows x columns matrix. Counted draws (the n of stats)
-// make a vector of n numbers, an n x d matrix with one draw per row, or a
+// make a vector of n numbers, an n x d matrix with one draw per row (or a
+// d x n matrix with one per column, as rmultinom gives them), or a
 // rows x columns x n array; a single draw (a permutation, a sample, a
 // design) is R's vector or matrix of its shape.
 #ifndef VARIATES_R_RESULTS_H
@@ -17,8 +18,8 @@ namespace front_end {
 
 class layout {
 public:
-    layout(std::size_t draws, bool counted, std::vector<std::size_t> shape)
-        : draws_(draws), counted_(counted), shape_(std::move(shape))
+    layout(std::size_t draws, bool counted, std::vector<std::size_t> shape, bool columns = false)
+        : draws_(draws), counted_(counted), columns_(columns), shape_(std::move(shape))
     {
     }
 
@@ -31,9 +32,13 @@ public:
     void place(int *value, std::size_t k, const int *draw) const;
     void place(double *value, std::size_t k, const double *draw) const;
 
+    // Names the entries of the vector draws in R's value (its column
+    // names, or its row names when the draws are columns).
+    void name_entries(outcome &out, SEXP names) const;
+
 private:
     std::size_t draws_;
-    bool counted_;
+    bool counted_, columns_;
     std::vector<std::size_t> shape_;
 };
 

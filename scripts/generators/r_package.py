@@ -1,12 +1,16 @@
 """The R package's functions, r/R/families.R, made from the family table.
 
 Each family with an R name gets one function with the table's R argument
-names, order and defaults. An argument the caller leaves out reaches the
-C++ side as NULL, so that the table applies its default or its alternative
-(vrgamma's scale for the rate); one with a default of NULL is passed as it
-is. A family none of whose R arguments is called n (a permutation, a
-sample, a design: one draw per call) takes no number of draws; every other
-takes n first, as stats does.
+names, order and defaults, then the second names some of them have (MASS's
+mu for vrmvnorm's mean), then stream. An argument the caller leaves out
+reaches the C++ side as NULL, so that the table applies its default or its
+alternative (vrgamma's scale for the rate); one with a default of NULL is
+passed as it is, and one that is optional without a default, or required
+unless an alternative stands for it (rnbinom's prob and mu), has none in
+the signature, as stats writes them. A family one of whose R arguments has
+the name of the number of draws (n; rhyper's is nn) takes no number of
+draws (a permutation, a sample, a design: one draw per call); every other
+takes it first, as stats does.
 
 The help page of each function is written by roxygen2 from what this
 module writes (title and description from the summary, @param from each
@@ -29,8 +33,14 @@ HEADER = """\
 # prose of each help page is in man-roxygen/<function>.R.
 """
 
-DRAWS = ("number of draws. If \\code{length(n) > 1}, the length is taken to be "
-         "the number required.")
+STREAM = ("the stream to draw from: one of \\code{\\link{vrstream}} or "
+          "\\code{\\link{vrstreams}}, or \\code{NULL} for the default stream.")
+
+
+def draws_help(family):
+    count = family["count_name"]
+    return ("number of draws. If \\code{length(%s) > 1}, the length is taken to be "
+            "the number required." % count)
 
 
 def rd_text(text):
@@ -42,7 +52,15 @@ def r_parameters(family):
 
 
 def counted(family):
-    return all(p["r"]["name"] != "n" for p in r_parameters(family))
+    return all(p["r"]["name"] != family["count_name"] for p in r_parameters(family))
+
+
+def has_alternative(family, index):
+    return any(p["stands_for"] == index and p["r"] for p in family["parameters"])
+
+
+def aliases(family):
+    return [p for p in r_parameters(family) if p["r"]["alias"]]
 
 
 def summary(family):
@@ -96,14 +114,19 @@ def documentation(family):
         paragraphs = ["@description " + description]
     else:
         paragraphs = [text[0].upper() + text[1:], "", description, ""]
-    if counted(family) and not (tags and "n" in tags["params"]):
-        paragraphs.append("@param n " + DRAWS)
+    count = family["count_name"]
+    if counted(family) and not (tags and count in tags["params"]):
+        paragraphs.append("@param %s %s" % (count, draws_help(family)))
     for p in r_parameters(family):
         if not (tags and p["r"]["name"] in tags["params"]):
             paragraphs.append("@param %s %s." % (p["r"]["name"], rd_text(p["help"])))
+    for p in aliases(family):
+        if not (tags and p["r"]["alias"] in tags["params"]):
+            paragraphs.append("@param %s \\code{%s} by another name." % (p["r"]["alias"], p["r"]["name"]))
+    paragraphs.append("@param stream " + STREAM)
     if family["scalar"] and not (tags and tags["return"]):
         kind = "An integer" if family["type"] == "integer" else "A double"
-        paragraphs.append("@return %s vector of length \\code{n}." % kind)
+        paragraphs.append("@return %s vector of length \\code{%s}." % (kind, count))
     if family["scalar"]:
         paragraphs.append("@template recycled")
     if tags is not None:
@@ -112,22 +135,47 @@ def documentation(family):
     return [line for paragraph in paragraphs for line in roxygen(paragraph)]
 
 
-def signature(family):
-    formals = ["n"] if counted(family) else []
+def formals(family):
+    names = [family["count_name"]] if counted(family) else []
     for p in r_parameters(family):
-        spelling = p["r"]
-        shown = spelling["shown"] or ("NULL" if spelling["optional"] else None)
-        formals.append(spelling["name"] + (" = " + shown if shown else ""))
-    return ", ".join(formals)
+        shown = p["r"]["shown"]
+        names.append(p["r"]["name"] + (" = " + shown if shown else ""))
+    names += [p["r"]["alias"] + " = NULL" for p in aliases(family)]
+    return names + ["stream = NULL"]
+
+
+def opening(family):
+    """name <- function(formals) {, the formals wrapped under the first."""
+    start = "%s <- function(" % family["r"]
+    lines, line = [], start
+    for i, formal in enumerate(formals(family)):
+        piece = formal + (", " if i + 1 < len(formals(family)) else ") {")
+        if len(line) + len(piece.rstrip()) > 100 and line.strip() != start.strip():
+            lines.append(line.rstrip())
+            line = " " * len(start)
+        line += piece
+    return lines + [line]
+
+
+def passed(family, index):
+    """How the call passes the argument of parameter index: as it is when it
+    has a default of NULL or the caller must give it, else NULL when left
+    out; an argument with a second name is followed by that one."""
+    spelling = family["parameters"][index]["r"]
+    name = spelling["name"]
+    required = not spelling["shown"] and not spelling["optional"] and not has_alternative(family, index)
+    as_is = spelling["shown"] == "NULL" or required
+    arguments = [name if as_is else "if (missing(%s)) NULL else %s" % (name, name)]
+    if spelling["alias"]:
+        arguments.append(spelling["alias"])
+    return arguments
 
 
 def call_arguments(family):
-    arguments = ["C_vr_draw", '"%s"' % family["name"], "n" if counted(family) else "NULL"]
-    for p in r_parameters(family):
-        spelling = p["r"]
-        name = spelling["name"]
-        passed_as_is = spelling["shown"] in (None, "NULL")
-        arguments.append(name if passed_as_is else "if (missing(%s)) NULL else %s" % (name, name))
+    arguments = ["C_vr_draw", '"%s"' % family["name"], "stream", family["count_name"] if counted(family) else "NULL"]
+    for i, p in enumerate(family["parameters"]):
+        if p["r"]:
+            arguments += passed(family, i)
     return arguments
 
 
@@ -137,7 +185,7 @@ def function(family):
     if len(body) > 100:
         body = "  .External(\n%s\n  )" % ",\n".join("    " + a for a in arguments)
     lines = documentation(family)
-    lines.append("%s <- function(%s) {" % (family["r"], signature(family)))
+    lines += opening(family)
     lines.append(body)
     lines.append("}")
     return "\n".join(lines) + "\n"

@@ -71,7 +71,29 @@ refusals <- list(
   list(quote(vrinvwishart(2, 3, matrix(c(1, 2, 2, 4), 2))), "invalid 'Sigma': must be positive definite"),
   list(quote(vrwishart(2, 3, matrix(c(1, 2, 2, 4), 2))), "invalid 'Sigma': must be positive definite"),
   list(quote(vrmvnorm(2, sigma = matrix(c(1, 2, 2, 1) * 1e300, 2))), "invalid 'sigma': must be positive semi-definite"),
-  list(quote(vrinvwishart(2, 3)), "invalid 'Sigma': is needed when no scale is given")
+  list(quote(vrinvwishart(2, 3)), "invalid 'Sigma': is needed when no scale is given"),
+  list(quote(vrperm(c(10, 20, 30))), "invalid 'n': must be a single number"),
+  list(quote(vrsample(10, c(3, 5))), "invalid 'size': must be a single number"),
+  list(quote(vrsample(c(10, 20), 2)), "invalid 'n': must be a single number"),
+  list(quote(vrsample(5, 6)), "invalid 'size': must not exceed n"),
+  list(quote(vrmvnorm(2, mean = 1, mu = 1)), "invalid 'mu': cannot be given with mean"),
+  list(quote(vrmvnorm(2, sigma = S2, Sigma = S2)), "invalid 'Sigma': cannot be given with sigma"),
+  list(quote(vrmvnorm(2, Sigma = matrix(c(1, 0.5, 0, 1), 2))), "invalid 'Sigma': must be symmetric"),
+  list(quote(vrnbinom(2, 3)), "invalid 'prob': must be given, or mu in its place"),
+  list(quote(vrnbinom(2, 3, 0.5, 1)), "invalid 'mu': cannot be given with prob"),
+  list(quote(vrnbinom(2, 3, 0)), "invalid 'prob': must lie in (0, 1]"),
+  list(quote(vrnbinom(2, 3, mu = -1)), "invalid 'mu': must be finite and not negative"),
+  list(quote(vrgeom(2, 0)), "invalid 'prob': must lie in (0, 1]"),
+  list(quote(vrhyper(2, 3, 4, 8)), "invalid 'k': must not exceed m + n"),
+  list(quote(vrhyper(-1, 3, 4, 2)), "invalid 'nn': must lie in 0.."),
+  list(quote(vrhyper(2, 3, c(4, 0), 4)), "invalid 'k': must not exceed m + n"),
+  list(quote(vrmultinom(2, 5, c(0.5, 0.6))), "invalid 'prob': must add up to 1"),
+  list(quote(vrmultinom(2, -1, 1)), "invalid 'size': must lie in 0..2147483647"),
+  list(quote(vrweibull(2, 1, scale = 0)), "invalid 'scale': must be finite and greater than 0"),
+  list(quote(vrt(2, 0)), "invalid 'df': must be finite and greater than 0"),
+  list(quote(vrf(2, 1, -1)), "invalid 'df2': must be finite and greater than 0"),
+  list(quote(vrlnorm(2, sdlog = -1)), "invalid 'sdlog': must be finite and not negative"),
+  list(quote(vrlogis(2, scale = -0)), "invalid 'scale': must be finite and not negative")
 )
 
 test_that("invalid parameters are errors naming them, raised before any draw", {
