@@ -42,7 +42,7 @@ def names_table(table):
         "| seed | `variates::seed` | `--seed` | `variates.seed` | `vrseed` | `setseedrng` |",
     ]
     state = ", ".join(f"`{f['name']}`" for f in table["functions"] if f["kind"] == "state")
-    streams = ["| stream | `variates::stream` | — | — | — | " + state + " |"]
+    streams = ["| stream | `variates::stream` | — | `variates.Generator` | `vrstream` | " + state + " |"]
 
     def code(prefix, name):
         return f"`{prefix}{name}`" if name else "—"
