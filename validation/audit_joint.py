@@ -16,6 +16,7 @@ from dependence import (
 
 CHUNK = 250_000
 SERIAL_LAGS = range(1, 41)
+SUM_TERMS = 40  # a sum of this many successive variates, whose variance the serial correlations move
 ALTERNATION_LAGS = 12
 
 
@@ -70,9 +71,22 @@ def measure_serial():
 def show_serial(runs):
     section("Serial correlation: x[i] with x[i + lag], lags 1 to 40",
             "Pooled over 5 seeds; the standard error of a correlation of independent values is "
-            "1 / sqrt(draws).",
+            "1 / sqrt(draws). The last columns: the relative error of the variance of a sum of "
+            f"{SUM_TERMS} successive variates that these correlations give.",
             ["variate", "draws", f"glibc: lags beyond \\|z\\| {EFFECT_Z:g}",
-             "glibc: strongest lag, r ± se (z)", "{name}: largest \\|z\\| (lag)"], runs, correlation_row)
+             "glibc: strongest lag, r ± se (z)", "{name}: largest \\|z\\| (lag)",
+             f"glibc: variance of a sum of {SUM_TERMS}", "{name}: its z"], runs,
+            lambda cases: correlation_row(cases) + [with_z(*sum_variance_error(cases[0]), percent=True)]
+            + [zs(np.divide(*sum_variance_error(case))) for case in cases[1:]])
+
+
+def sum_variance_error(case):
+    """Var(x_1 + ... + x_n) / (n Var x) - 1 = 2 sum over k < n of (1 - k/n) r_k,
+    and its standard error, from the serial correlations."""
+    k = np.arange(1, SUM_TERMS)
+    weight = 2 * (1 - k / SUM_TERMS)
+    r, se = np.array(case["r"])[:SUM_TERMS - 1], np.array(case["se"])[:SUM_TERMS - 1]
+    return float(weight @ r), float(np.sqrt(weight ** 2 @ se ** 2))
 
 
 def correlation_row(cases):
