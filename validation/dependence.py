@@ -2,8 +2,8 @@
 audit (audit.py): between the values of one stream at a lag, between two
 generators called in turn, between two positions of one arrangement, among
 the entries of one vector or matrix, and between the streams of nearby
-seeds. Each gives estimates with z-scores against the exact law; the
-standard errors are those of independent draws.
+seeds. Each gives estimates with the standard errors they have when the
+draws are independent, or a test against the exact joint law.
 """
 
 import ctypes
