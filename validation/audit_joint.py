@@ -150,7 +150,7 @@ ARRANGEMENT_CASES = [
       for m in (16, 32, 33, 40, 64)],
     *[(f"ordered_sample(100, {k})", lambda n, k=k: variates.ordered_sample(100, k, size=n),
        lambda a, b, k=k: ordered_sample_pair_law(100, k, a, b), 100_000) for k in (20, 31, 32, 40)],
-    *[(f"sample(100, {k}), reservoir", lambda n, k=k: variates.sample(100, k, size=n),
+    *[(f"sample(100, {k}), reservoir", lambda n, k=k: variates.reservoir_sample(100, k, size=n),
        lambda a, b, k=k: reservoir_sample_pair_law(100, k, a, b), 100_000) for k in (20, 40)],
 ]
 

@@ -6,7 +6,6 @@ seeds. Each gives estimates with the standard errors they have when the
 draws are independent, or a test against the exact joint law.
 """
 
-import ctypes
 import math
 
 import numpy as np
@@ -192,13 +191,6 @@ def wishart_entry_covariance(nu, sigma, entries):
 
 # ---- The streams of nearby seeds ----
 
-LIBRARY = ctypes.CDLL("libvariates.so.0")
-LIBRARY.variates_derive_state.restype = ctypes.c_int
-LIBRARY.variates_derive_state.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(ctypes.c_uint),
-                                          ctypes.c_int, ctypes.POINTER(ctypes.c_uint), ctypes.c_int]
-LIBRARY.variates_restore_state.restype = ctypes.c_int
-LIBRARY.variates_restore_state.argtypes = [ctypes.c_void_p, ctypes.c_int]
-STATE_SIZE = 512  # VARIATES_STATE_SIZE
 
 
 def seeded_streams(first_seed, count, draws):
@@ -213,16 +205,13 @@ def seeded_streams(first_seed, count, draws):
 
 def derived_streams(root, count, draws):
     """draws uniforms from the stream derived from the root entropy {root}
-    and the spawn key {s}, for s = 0..count-1: one row per key."""
-    state = ctypes.create_string_buffer(STATE_SIZE)
-    entropy = (ctypes.c_uint * 1)(root)
+    and the spawn key {s}, for s = 0..count-1 (variates_derive_state, which
+    a generator of NumPy's SeedSequence(root, spawn_key=(s,)) draws from):
+    one row per key."""
     rows = np.empty((count, draws))
     for s in range(count):
-        key = (ctypes.c_uint * 1)(s)
-        if LIBRARY.variates_derive_state(state, STATE_SIZE, entropy, 1, key, 1) != 0 or (
-                LIBRARY.variates_restore_state(state, STATE_SIZE) != 0):
-            raise RuntimeError("the library cannot derive or restore a stream here")
-        rows[s] = variates.uniform(size=draws)
+        rng = variates.default_rng(np.random.SeedSequence(root, spawn_key=(s,)))
+        rows[s] = rng.uniform(size=draws)
     return rows
 
 
