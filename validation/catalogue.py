@@ -14,6 +14,10 @@ from checks import (
     outcome_check, permutation_code, seed_for,
     require, subset_code, zscore_result,
 )
+from dependence import (
+    MomentSums, alternating, alternation_correlations, derived_streams, die_agreement, lag_correlations,
+    position_correlations, seeded_streams, wishart_entry_covariance,
+)
 
 CHECKS = []
 
@@ -709,6 +713,142 @@ lagged(moment_check("wishart(2 x 2, nu 30.0): W11 / Sigma11",
                     lambda n: in_chunks(lambda m: variates.wishart(30.0, scale_factor=SCALE_2, size=m)[:, 0, 0]
                                         / SCALE_2[0, 0] ** 2, n), 4_000_000))
 
+
+# ---- Where the C library's rand() shows in joint laws ----
+# The same dependence reaches beyond one variate's own law: successive
+# variates of one generator correlate at the lags where their numbers lie
+# about 31 apart, two generators called in turn correlate with each other,
+# the entries of one normal vector correlate from about 20 dimensions on
+# and those of one Wishart matrix from about 24 normals per matrix, whatever
+# nu is. A beta with one shape below 1 and the other above (a GS gamma
+# beside a Marsaglia-Tsang one) is off in its law. Each check is sized, as
+# above, to show its effect beyond doubt on glibc's rand() and otherwise
+# guards against an error in the generator.
+def serial_check(name, guards, draw, lags, draws):
+    """The correlation of successive variates at each lag."""
+    def run():
+        variates.seed(seed_for(name))
+        r, error = lag_correlations(draw(draws), lags)
+        return zscore_result(name, guards, [f"lag {k}" for k in lags], r / error, draws, "correlation by lag")
+    return Check(name, guards, run)
+
+
+lagged(serial_check("standard_normal: serial correlation, lags 1 to 40",
+                    "a normal delivered twice or the two of a pair related (the pair cache)",
+                    sized("standard_normal"), range(1, 41), 4_000_000))
+lagged(serial_check("poisson(20.0): serial correlation, lags 1 to 10",
+                    "a count that takes over the product or the uniforms of the count before it",
+                    lambda n: variates.poisson(20.0, size=n).astype(float), range(1, 11), 2_000_000))
+
+
+def alternation_check(name, guards, first, second, lags, pairs):
+    """Two generators called in turn: each with itself and with the other."""
+    def run():
+        variates.seed(seed_for(name))
+        labels, r, error = alternation_correlations(*alternating(first, second, pairs), lags)
+        return zscore_result(name, guards, labels, r / error, pairs, "correlations of x, y, x, y, ...")
+    return Check(name, guards, run)
+
+
+lagged(alternation_check("beta(2, 3) and exponential in turn: correlations",
+                         "one generator's call leaving state that the other's next call reads (a cached "
+                         "value or a uniform used twice)",
+                         lambda: variates.beta(2.0, 3.0), variates.exponential, 12, 600_000))
+lagged(moment_check("beta(0.2, 4.0) at 6,000,000 draws", "swapped shapes or a wrong ratio of the two gammas",
+                    stats.beta(0.2, 4.0), sized("beta", 0.2, 4.0), 6_000_000))
+
+
+def entry_moments_check(name, guards, draw, labels, mean, cov, draws, chunk):
+    """z-tests of the mean of every entry and, given cov, of every product
+    moment E[(x_a - m_a)(x_b - m_b)] against cov[a, b], for draw(m) giving m
+    rows of entries."""
+    def run():
+        variates.seed(seed_for(name))
+        sums = MomentSums(mean)
+        for start in range(0, draws, chunk):
+            sums.add(draw(min(chunk, draws - start)))
+        error, se = sums.mean_errors()
+        tests, z = [f"mean {label}" for label in labels], list(error / se)
+        if cov is not None:
+            error, se = sums.product_errors(cov)
+            for a, b in zip(*np.tril_indices(len(labels))):
+                tests.append(f"cov {labels[a]} {labels[b]}")
+                z.append(error[a, b] / se[a, b])
+        title = "means" if cov is None else "means and covariances"
+        return zscore_result(name, guards, tests, z, draws, title)
+    return Check(name, guards, run)
+
+
+lagged(entry_moments_check(
+    "multivariate_normal(d 20, identity factor): means and covariances of the entries",
+    "normals reused or misplaced in a long vector",
+    lambda m: variates.multivariate_normal(None, factor=np.eye(20), size=m),
+    [f"x{i + 1}" for i in range(20)], np.zeros(20), np.eye(20), 3_000_000, 250_000))
+
+WISHART_ENTRIES = np.tril_indices(4)
+lagged(entry_moments_check(
+    "wishart(4 x 4, nu 9.0, identity scale): means and covariances of the entries",
+    "a Bartlett factor with entries reused or misplaced, or diagonals of wrong degrees of freedom",
+    lambda m: variates.wishart(9.0, scale_factor=np.eye(4), size=m)[:, WISHART_ENTRIES[0],
+                                                                    WISHART_ENTRIES[1]],
+    [f"W{i + 1}{j + 1}" for i, j in zip(*WISHART_ENTRIES)], 9.0 * np.eye(4)[WISHART_ENTRIES],
+    wishart_entry_covariance(9.0, np.eye(4), WISHART_ENTRIES), 600_000, 100_000))
+
+INVERSE_ENTRIES = np.tril_indices(5)
+lagged(entry_moments_check(
+    "inverse_wishart(5 x 5, nu 14.0, identity scale): means of the entries",
+    "an inverse Wishart matrix off in its mean (Psi / (nu - p - 1))",
+    lambda m: variates.inverse_wishart(14.0, scale_factor=np.eye(5), size=m)[
+        :, INVERSE_ENTRIES[0], INVERSE_ENTRIES[1]],
+    [f"M{i + 1}{j + 1}" for i, j in zip(*INVERSE_ENTRIES)], np.eye(5)[INVERSE_ENTRIES] / (14.0 - 5 - 1), None,
+    1_200_000, 100_000))
+
 for check in CHECKS:
     if check.name in LAGGED:
         check.known_fault = RAND_LAGS
+
+
+# ---- Nearby seeds ----
+# The streams of seeds s and s + 1, compared draw by draw over many s: a
+# die face at one draw should agree between them one time in six, and the
+# uniforms should not correlate. On glibc they do, for some 70 draws: its
+# srand() fills the generator's table with seed * 16807^i mod (2^31 - 1),
+# linear in the seed, and the additive generator carries the difference of
+# two tables along. The shim mixes its seed, and derived streams are filled
+# from the seed sequence: their neighbours are unrelated.
+NEARBY_SEEDS = ("the source, not the generator: glibc's srand() fills its table with seed x 16807^i "
+                "mod (2^31 - 1), linear in the seed, so the streams of nearby seeds start from related "
+                "tables and stay related for some 70 draws")
+NEARBY_STREAMS, NEARBY_DRAWS = 10_000, 100
+
+
+def nearby_checks(streams, guards, rows):
+    """Die faces agreeing and uniforms correlating, draw by draw, between
+    the neighbouring rows of rows(first, count, draws)."""
+    labels = [f"draw {k + 1}" for k in range(NEARBY_DRAWS)]
+
+    def agreement():
+        name = f"{streams}: die faces agree by draw"
+        u = rows(seed_for(name), NEARBY_STREAMS + 1, NEARBY_DRAWS)
+        z = die_agreement(u[:-1], u[1:])[1]
+        return zscore_result(name, guards, labels, z, NEARBY_STREAMS, "agreement of the faces by draw")
+
+    def correlation():
+        name = f"{streams}: uniforms correlate by draw"
+        u = rows(seed_for(name), NEARBY_STREAMS + 1, NEARBY_DRAWS)
+        r, error = position_correlations(u[:-1], u[1:])
+        return zscore_result(name, guards, labels, r / error, NEARBY_STREAMS,
+                             "correlation of the uniforms by draw")
+    return [Check(f"{streams}: die faces agree by draw", guards, agreement),
+            Check(f"{streams}: uniforms correlate by draw", guards, correlation)]
+
+
+for check in nearby_checks("consecutive seeds s, s + 1",
+                           "the streams of nearby seeds related (a seed used as the state unmixed)",
+                           seeded_streams):
+    check.known_fault = NEARBY_SEEDS
+    add(check)
+for check in nearby_checks("derived streams, spawn keys k, k + 1",
+                           "derived streams related to their neighbours (the seed-sequence words or their "
+                           "map to the generator's state)", derived_streams):
+    add(check)
