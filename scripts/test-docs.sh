@@ -15,11 +15,11 @@ trap 'rm -rf "$work"' EXIT
 cmake --install build/release --prefix "$work/prefix" >/dev/null
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name variates.pc)")
 export PKG_CONFIG_PATH
-# R CMD INSTALL builds in the package's own directory: a copy keeps the
-# objects out of the tree.
-cp -r r "$work/r"
+# R CMD INSTALL builds in the package's own directory: a copy of the files
+# git tracks keeps the objects out of the tree, and old ones out of the copy.
+git ls-files -z r | xargs -0 cp --parents -t "$work"
 mkdir "$work/r-library"
 R CMD INSTALL -l "$work/r-library" "$work/r" >"$work/r-install.log" 2>&1 ||
   { cat "$work/r-install.log"; exit 1; }
 
-/usr/bin/python3 scripts/doc_blocks.py --prefix "$work/prefix" --r-library "$work/r-library"
+/usr/bin/python3 scripts/doc_blocks.py --prefix "$work/prefix" --r-library "$work/r-library" "$@"
