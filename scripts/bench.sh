@@ -151,3 +151,4 @@ wait
 
 /usr/bin/python3 scripts/bench_report.py "$raw" docs build/release/variates-table.json
 echo "bench: wrote docs/performance.md"
+/usr/bin/python3 scripts/generate.py --table build/release/variates-table.json  # the README quotes it

@@ -8,14 +8,21 @@ The files are README.md, CONTRIBUTING.md, r/README.md and docs/*.md unless
 given. Every block of shell (sh, bash, console), C, C++, Python or R runs:
 shell at the repository's root, as the docs tell the reader, the others
 each in a scratch directory of its own; all with DIR/bin first on PATH, the
-Python package of DIR importable, R's library DIR given by --r-library and
-pkg-config finding DIR's variates.pc:
+Python package of DIR importable, R's library DIR given by --r-library,
+pkg-config finding DIR's variates.pc, and HOME a scratch directory, so that
+what a block puts in ~ goes nowhere. A block must leave the tree as it
+found it: a file it adds or changes outside the ignored ones (build/) fails
+it.
 
 - a C or C++ block without a main() is a fragment: its #include lines stay
   on top and the rest becomes the body of main; it is compiled against the
-  library with pkg-config and run;
-- a console block holds commands after "$ " and their output below them,
-  which must match;
+  library with pkg-config (and DIR's library directory as its run path) and
+  run;
+- a console block holds commands after "$ " (a line ending in a backslash
+  goes on on the next) and their output below them; its commands run in one
+  shell, as typed, and each one's standard output and error together must be
+  the lines shown below it; a command shown without output must succeed;
+- in an R block, the lines starting "#>" are what it prints;
 - a block directly followed by an "output" block (a text block marked as
   below) must print exactly that text.
 
@@ -108,6 +115,13 @@ def chain(block):
     return parts
 
 
+def r_output(text):
+    """The "#>" lines of an R block, or None when it has none."""
+    shown = [line[3:] if line.startswith("#> ") else line[2:] for line in text.split("\n")
+             if line.startswith("#>")]
+    return "\n".join(shown) + "\n" if shown else None
+
+
 def wrap_fragment(text):
     if re.search(r"\bmain\s*\(", text):
         return text
@@ -117,9 +131,9 @@ def wrap_fragment(text):
     return "\n".join(head) + "\nint main(void)\n{\n" + "\n".join(body) + "\nreturn 0;\n}\n"
 
 
-def run(command, cwd, env, stdin=None):
-    return subprocess.run(command, cwd=cwd, env=env, input=stdin, capture_output=True, text=True,
-                          timeout=TIMEOUT)
+def run(command, cwd, env):
+    return subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                          text=True, timeout=TIMEOUT)
 
 
 def compile_and_run(block, work, env):
@@ -132,7 +146,9 @@ def compile_and_run(block, work, env):
     flags = run(["pkg-config", "--cflags", "--libs", "variates"], work, env)
     if flags.returncode != 0:
         return flags
-    built = run(compiler + ["-o", "block", source] + flags.stdout.split(), work, env)
+    libdir = run(["pkg-config", "--variable=libdir", "variates"], work, env).stdout.strip()
+    built = run(compiler + ["-o", "block", source] + flags.stdout.split() + ["-Wl,-rpath," + libdir],
+                work, env)
     if built.returncode != 0:
         return built
     return run(["./block"], work, env)
@@ -156,22 +172,40 @@ def run_block(block, work, env):
     raise ValueError(block.kind)
 
 
+def console_steps(text):
+    """The block's commands, each with the lines shown below it."""
+    steps = []
+    for line in text.rstrip("\n").split("\n"):
+        if steps and steps[-1][0].endswith("\\") and not steps[-1][1]:
+            steps[-1][0] += "\n" + line
+        elif line.startswith("$ "):
+            steps.append([line[2:], []])
+        elif steps:
+            steps[-1][1].append(line)
+    return [(command, "\n".join(shown)) for command, shown in steps]
+
+
 def run_console(block, work, env):
-    """Each "$ command" runs; the lines up to the next command are its output."""
-    commands, outputs = [], []
-    for line in block.text.rstrip("\n").split("\n"):
-        if line.startswith("$ "):
-            commands.append(line[2:])
-            outputs.append([])
-        elif outputs:
-            outputs[-1].append(line)
+    """The commands of the blocks this one follows, then its own, in one
+    shell; each command's output goes to a file of its own."""
+    before = [command for text in chain(block) for command, _ in console_steps(text)]
+    steps = console_steps(block.text)
+    script = "".join(f"{{ {command}\n}} >/dev/null 2>&1\n" for command in before)
+    for i, (command, _) in enumerate(steps):
+        script += f"{{ {command}\n}} >{work}/out.{i} 2>&1; echo $? >{work}/status.{i}\n"
+    result = run(["bash", "-c", script], ROOT, env)
     printed = []
-    for command, shown in zip(commands, outputs):
-        result = run(["bash", "-eo", "pipefail", "-c", command], ROOT, env)
-        if result.returncode != 0:
+    for i, (command, shown) in enumerate(steps):
+        status_file, out_file = os.path.join(work, f"status.{i}"), os.path.join(work, f"out.{i}")
+        if not os.path.exists(status_file):
+            result.returncode, result.stderr = 1, f"`{command}` never ran\n{result.stderr}"
             return result
-        printed.append((command, result.stdout, "\n".join(shown)))
-    result.stdout = printed
+        status, output = int(open(status_file).read()), open(out_file).read()
+        if not shown and status != 0:
+            result.returncode, result.stdout, result.stderr = status, "", f"`{command}` failed:\n{output}"
+            return result
+        printed.append((command, output, shown))
+    result.returncode, result.stdout = 0, printed
     return result
 
 
@@ -197,20 +231,37 @@ def check(block, env):
                f"{result.stderr}"
     if block.kind == "console":
         for command, printed, shown in result.stdout:
-            if not same(printed, shown):
+            if shown and not same(printed, shown):
                 return f"`{command}` printed\n{printed}instead of\n{shown}"
         return None
-    if block.output is not None and not same(result.stdout, block.output):
-        return f"printed\n{result.stdout}instead of\n{block.output}"
+    shown = block.output if block.output is not None or block.kind != "r" else r_output(block.text)
+    if shown is not None and not same(result.stdout, shown):
+        return f"printed\n{result.stdout}instead of\n{shown}"
     return None
 
 
-def environment(prefix, r_library):
+def tree_state():
+    """What git sees changed or added in the tree, or None outside a checkout."""
+    status = subprocess.run(["git", "-C", ROOT, "status", "--porcelain", "--untracked-files=all"],
+                            capture_output=True, text=True)
+    return status.stdout if status.returncode == 0 else None
+
+
+def check_tidily(block, env):
+    """check(), and what the block left in the tree."""
+    before = tree_state()
+    problem = check(block, env)
+    after = tree_state()
+    if problem is None and before != after:
+        left = sorted(set(after.splitlines()) ^ set(before.splitlines()))
+        return "left the tree changed: " + ", ".join(line[3:] for line in left)
+    return problem
+
+
+def environment(prefix, r_library, home):
     env = dict(os.environ)
     env["PATH"] = os.path.join(prefix, "bin") + os.pathsep + env.get("PATH", "")
-    libdirs = [d for d in glob.glob(os.path.join(prefix, "lib*")) + glob.glob(os.path.join(prefix, "lib", "*-linux-gnu"))
-               if os.path.isdir(d)]
-    env["LD_LIBRARY_PATH"] = os.pathsep.join(libdirs + [env.get("LD_LIBRARY_PATH", "")])
+    env["HOME"] = home
     env["PKG_CONFIG_PATH"] = os.pathsep.join(
         os.path.dirname(p) for p in glob.glob(os.path.join(prefix, "**", "variates.pc"), recursive=True))
     sites = glob.glob(os.path.join(prefix, "lib", "python3*", "*-packages"))
@@ -236,13 +287,15 @@ def main():
         for b in blocks:
             print(f"{b.where():32} {b.kind:8} {b.directive or ''}")
         return 0
-    env = environment(os.path.abspath(args.prefix), args.r_library and os.path.abspath(args.r_library))
     failures, ran = [], 0
-    for block in blocks:
-        problem = check(block, env)
-        ran += 1
-        if problem:
-            failures.append(f"{block.where()} ({block.language}): {problem}")
+    with tempfile.TemporaryDirectory() as home:
+        env = environment(os.path.abspath(args.prefix), args.r_library and os.path.abspath(args.r_library),
+                          home)
+        for block in blocks:
+            problem = check_tidily(block, env)
+            ran += 1
+            if problem:
+                failures.append(f"{block.where()} ({block.language}): {problem}")
     for failure in failures:
         print(failure, file=sys.stderr)
     print(f"doc blocks: {ran - len(failures)} of {ran} fine")

@@ -22,6 +22,7 @@ from generators import manual_page
 from generators import python_exports
 from generators import python_stubs
 from generators import r_package
+from generators import readme_costs
 from generators import tool_guide
 
 ROOT = variates_table.ROOT
@@ -64,6 +65,7 @@ GENERATED = [
     ("tools/variates.1", "distributions", manual_page.distributions),
     ("debian/libvariates0.symbols", None, debian_symbols.symbols),
     ("docs/tool.md", "subcommands", tool_guide.subcommands),
+    ("README.md", "costs", readme_costs.binomial_sentence),
 ]
 
 

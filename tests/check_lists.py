@@ -9,9 +9,14 @@ them, naming what is missing or left over:
         every "<n> functions" in the prose says how many are exported
     check_lists.py TABLE families
         every C function a family row names is exported, and every
-        exported drawing function is reached by some family row"""
+        exported drawing function is reached by some family row
+    check_lists.py TABLE linking LIBRARY docs/linking.md [exact]
+        the page names every maths, CBLAS and LAPACK function the library
+        takes from the program; with "exact" (the release build with gcc,
+        whose library the page describes), no other"""
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
@@ -62,7 +67,27 @@ def families(table):
     return problems
 
 
-CHECKS = {"reference": reference, "counts": counts, "families": families}
+def taken_from_the_program(library):
+    """The library's undefined symbols that no versioned libc symbol
+    answers: the maths library's, CBLAS's and LAPACK's."""
+    listed = subprocess.run(["nm", "-D", "--undefined-only", library], capture_output=True, text=True,
+                            check=True).stdout
+    return {line.split()[1] for line in listed.splitlines()
+            if line.split()[0] == "U" and "@" not in line.split()[1] and not line.split()[1].startswith("__")}
+
+
+def linking(table, library, page, exact=None):
+    text = " ".join(open(page).read().split())
+    match = re.search(r"the maths functions \(([^)]*)\), CBLAS \(([^)]*)\) and LAPACK \(([^)]*)\)", text)
+    if not match:
+        return [f"{page} has no sentence naming the maths functions (...), CBLAS (...) and LAPACK (...)"]
+    named = set(re.findall(r"`([^`]+)`", " ".join(match.groups())))
+    needed = taken_from_the_program(library)
+    return ([f"{page} does not name {name}, which the library takes from the program" for name in sorted(needed - named)]
+            + [f"{page} names {name}, which the library does not take" for name in sorted(named - needed) if exact])
+
+
+CHECKS = {"reference": reference, "counts": counts, "families": families, "linking": linking}
 
 
 def main():
