@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Checks that the comparison suite measures every exported function of the
-# one list (its names one a line, as the build writes them): runs each suite
-# program given with --suite-list and names every function that no row calls.
+# one list (as the build writes it out, in variates-table.json, read with the
+# given Python interpreter): runs each suite program given with --suite-list
+# and names every function that no row calls.
+#
+#   check_coverage.sh PYTHON TABLE PROGRAM...
 set -euo pipefail
-names=$1
-shift
+python=$1 table=$2
+shift 2
+reader=$(dirname "$0")/../scripts/variates_table.py
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,7 +16,7 @@ for program in "$@"; do
   "$program" --suite-list="$work/$(basename "$program").json"
 done
 
-listed=$(sort -u "$names")
+listed=$("$python" "$reader" --table "$table" functions | sort -u)
 measured=$(cat "$work"/*.json | grep -oE '"fn": "[A-Za-z_0-9]+"' | sed -E 's/.*: "(.*)"/\1/' | sort -u)
 missing=$(comm -23 <(echo "$listed") <(echo "$measured"))
 if [ -n "$missing" ]; then

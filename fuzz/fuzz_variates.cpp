@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "fuzz_input.h"
@@ -23,8 +25,10 @@ namespace {
 
 long rand_calls = 0;
 
-// One enumerator per exported function: the switch in fuzz_one has no
-// default, so a function missing its case stops the build, naming it.
+// One enumerator per exported function. The switch in fuzz_one has a case
+// for each function with invariants of its own; a function without one
+// whose arguments are all numbers (besides a simul form's output) is called
+// generically, and any other stops the fuzzing, naming it.
 #define VARIATES_ENUMERATOR(c_name, family, kind) c_name,
 #define VARIATES_NAME(c_name, family, kind) #c_name,
 enum class Fn { VARIATES_FUNCTIONS(VARIATES_ENUMERATOR) };
@@ -234,6 +238,50 @@ void fuzz_state(FuzzInput &in, Fn which)
     }
 }
 
+// The generic call: each argument a number from the input, taken in order
+// (a braced list is evaluated left to right), a simul form's output a local.
+template <class T> T number(FuzzInput &in)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return in.real();
+    else
+        return in.integer();
+}
+
+template <class R, class... A> constexpr bool takes_numbers(R (*)(A...)) { return (std::is_arithmetic_v<A> && ...); }
+
+template <class T, class... A> constexpr bool takes_numbers(void (*)(T *, A...))
+{
+    return std::is_arithmetic_v<T> && (std::is_arithmetic_v<A> && ...);
+}
+
+template <class R, class... A> void call_with_numbers(R (*f)(A...), FuzzInput &in)
+{
+    const std::tuple<A...> arguments{number<A>(in)...};
+    std::apply(f, arguments);
+}
+
+template <class T, class... A> void call_with_numbers(void (*f)(T *, A...), FuzzInput &in)
+{
+    const std::tuple<A...> arguments{number<A>(in)...};
+    T out{};
+    std::apply([&](A... a) { f(&out, a...); }, arguments);
+}
+
+template <auto F> void fuzz_generically(FuzzInput &in, const char *name)
+{
+    if constexpr (takes_numbers(F)) {
+        call_with_numbers(F, in);
+    } else {
+        std::fprintf(stderr, "no fuzz case for %s, whose arguments are not all numbers\n", name);
+        std::abort();
+    }
+}
+
+#define VARIATES_GENERIC(c_name, family, kind) [](FuzzInput &in) { fuzz_generically<c_name>(in, #c_name); },
+constexpr void (*kGeneric[])(FuzzInput &) = {VARIATES_FUNCTIONS(VARIATES_GENERIC)};
+#undef VARIATES_GENERIC
+
 void fuzz_one(FuzzInput &in)
 {
     const Fn which = choose_function(in);
@@ -415,9 +463,11 @@ void fuzz_one(FuzzInput &in)
     case Fn::variates_seed_state: case Fn::variates_derive_state:
         fuzz_state(in, which);
         break;
+    default:
+        kGeneric[static_cast<int>(which)](in);
+        break;
     }
 }
-
 }  // namespace
 
 // Counts the library's draws; the values come from the C library's rand().

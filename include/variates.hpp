@@ -7,13 +7,17 @@
 // C++20, as std::span; results are std::vector<double>, std::vector<int> or
 // variates::Matrix. Arguments whose sizes disagree throw std::invalid_argument
 // before anything is drawn, and so does a sample larger than its population,
-// where the C function would abort the process. Like the C functions, none of
-// these is thread-safe: serialise calls.
+// where the C function would abort the process, and an empty mixture, an
+// empty probability vector or a dimension below 1. The inverse Wishart
+// throws variates::library_error where the C function prints its error
+// line. Like the C functions, none of these is thread-safe: serialise calls.
 //
-// The names are the distribution families of variates_functions.h, shared
-// with the tool and the bindings. The parameter rules the front-ends apply
-// live in variates_checks.hpp, included here; these wrappers themselves check
-// only sizes, and otherwise pass every value to the C function unchanged.
+// The names are those of the family table (variates/families.hpp, included
+// from C++20), shared with the tool and the bindings, which take their
+// parameter rules from it; these wrappers themselves check only sizes, and
+// otherwise pass every value to the C function unchanged. The matrices and
+// the one Cholesky factorisation are in variates/linalg.hpp, the rules as
+// functions of one value in variates_checks.hpp.
 //
 // Link as for variates.h: -lvariates -llapack -lblas -lm (pkg-config variates).
 #ifndef VARIATES_HPP
@@ -31,101 +35,16 @@
 #endif
 
 #include "variates.h"
+#include "variates/compositions.hpp"
+#include "variates/failure.hpp"
+#include "variates/linalg.hpp"
+#include "variates/stream.hpp"
 #include "variates_checks.hpp"
+#ifdef VARIATES_HAVE_SPAN
+#include "variates/families.hpp"
+#endif
 
 namespace variates {
-
-// A square matrix of doubles, row-major as the C interface expects: element
-// (i, j), counted from 0, is data()[i * size() + j].
-class Matrix {
-public:
-    Matrix() = default;
-    explicit Matrix(int n) : n_(n), values_(cells(n), 0.0) {}
-    Matrix(int n, std::vector<double> row_major) : n_(n), values_(std::move(row_major))
-    {
-        if (values_.size() != cells(n))
-            throw std::invalid_argument("variates::Matrix: expected n * n values");
-    }
-
-    static Matrix identity(int n)
-    {
-        Matrix m(n);
-        for (int i = 0; i < n; ++i)
-            m(i, i) = 1.0;
-        return m;
-    }
-
-    int size() const { return n_; }
-    double &operator()(int i, int j) { return values_[index(i, j)]; }
-    double operator()(int i, int j) const { return values_[index(i, j)]; }
-    double *data() { return values_.data(); }
-    const double *data() const { return values_.data(); }
-    const std::vector<double> &values() const { return values_; }
-
-    friend bool operator==(const Matrix &a, const Matrix &b)
-    {
-        return a.n_ == b.n_ && a.values_ == b.values_;
-    }
-
-private:
-    static std::size_t cells(int n)
-    {
-        if (n < 0)
-            throw std::invalid_argument("variates::Matrix: negative dimension");
-        return static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    }
-    std::size_t index(int i, int j) const
-    {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j);
-    }
-
-    int n_ = 0;
-    std::vector<double> values_;
-};
-
-// The lower Cholesky factor T of a symmetric positive definite matrix
-// (T T' = covariance), with zeros above the diagonal: the "lower factor" the
-// multivariate and Wishart functions take. Reads only the lower triangle.
-// Throws std::domain_error when the matrix is not positive definite.
-inline Matrix cholesky_lower(const Matrix &covariance)
-{
-    const int n = covariance.size();
-    Matrix factor(n);
-    for (int j = 0; j < n; ++j) {
-        double pivot = covariance(j, j);
-        for (int k = 0; k < j; ++k)
-            pivot -= factor(j, k) * factor(j, k);
-        if (!(pivot > 0.0))
-            throw std::domain_error("variates::cholesky_lower: matrix not positive definite");
-        factor(j, j) = std::sqrt(pivot);
-        for (int i = j + 1; i < n; ++i) {
-            double sum = covariance(i, j);
-            for (int k = 0; k < j; ++k)
-                sum -= factor(i, k) * factor(j, k);
-            factor(i, j) = sum / factor(j, j);
-        }
-    }
-    return factor;
-}
-
-// T T' for a lower factor T (only its lower triangle read): the covariance or
-// scale matrix that a factor stands for.
-inline Matrix times_transpose(const Matrix &lower)
-{
-    const int n = lower.size();
-    Matrix product(n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k <= (i < j ? i : j); ++k)
-                sum += lower(i, k) * lower(j, k);
-            product(i, j) = sum;
-        }
-    return product;
-}
-
-// Which triangle of a scale factor the Wishart functions read.
-enum class Triangle : int { upper = 121, lower = 122 };
 
 namespace detail {
 
@@ -140,6 +59,18 @@ inline void require(bool condition, const char *message)
 {
     if (!condition)
         throw std::invalid_argument(message);
+}
+
+inline void require_components(int K, const char *function)
+{
+    if (K < 1)
+        throw std::invalid_argument(std::string("variates::") + function + ": needs at least one component");
+}
+
+inline void require_dimension(int d, const char *function)
+{
+    if (d < 1)
+        throw std::invalid_argument(std::string("variates::") + function + ": the dimension must be at least 1");
 }
 
 }  // namespace detail
@@ -171,9 +102,10 @@ inline double truncated_normal(double mean, double sd, double lower, double uppe
     simul_2sdtranc_normal(&x, mean, sd, lower, upper);
     return x;
 }
-// Mixture of K normals: probs, means and sds hold K entries each.
+// Mixture of K >= 1 normals: probs, means and sds hold K entries each.
 inline double normal_mixture(const double *probs, const double *means, const double *sds, int K)
 {
+    detail::require_components(K, "normal_mixture");
     return mixnormalrng(K, probs, means, sds);
 }
 
@@ -198,8 +130,12 @@ inline double cauchy(double location, double scale) { return cauchyrng(location,
 
 // ---- Discrete variates ----
 
-// Category 1..K from probs (K entries).
-inline int discrete(const double *probs, int K) { return discreterng(probs, K); }
+// Category 1..K from probs (K >= 1 entries).
+inline int discrete(const double *probs, int K)
+{
+    detail::require_components(K, "discrete");
+    return discreterng(probs, K);
+}
 inline int binomial(int n, double p) { return binomialrng(n, p); }
 inline int poisson(double mean) { return poissonrng(mean); }
 
@@ -260,6 +196,7 @@ inline std::vector<double> large_lhs_design(int points, int dims)
 // mean + T z for the lower factor T (d x d, row-major, d * d values).
 inline std::vector<double> multivariate_normal(const double *mean, const double *factor, int d)
 {
+    detail::require_dimension(d, "multivariate_normal");
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mult_normal(out.data(), mean, factor, d, work.data());
     return out;
@@ -274,6 +211,7 @@ inline std::vector<double> multivariate_normal(const std::vector<double> &mean, 
 // T z for the lower factor T.
 inline std::vector<double> multivariate_normal(const double *factor, int d)
 {
+    detail::require_dimension(d, "multivariate_normal");
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mult_normal_zero_mean(out.data(), factor, d, work.data());
     return out;
@@ -288,6 +226,8 @@ inline std::vector<double> multivariate_normal(const Matrix &factor)
 inline std::vector<double> multivariate_normal_mixture(const double *probs, int K, const double *means,
                                                const double *factors, int d)
 {
+    detail::require_components(K, "multivariate_normal_mixture");
+    detail::require_dimension(d, "multivariate_normal_mixture");
     std::vector<double> out(d > 0 ? static_cast<std::size_t>(d) : 0), work(out.size());
     simul_mixture_mult_normal(out.data(), K, probs, means, factors, d, work.data());
     return out;
@@ -358,11 +298,13 @@ inline FactoredMatrix wishart(const Matrix &scale_factor, double nu,
     return detail::factored_draw(simul_wishart, scale_factor, nu, triangle);
 }
 
-// Inverse Wishart matrix and its lower Cholesky factor.
+// Inverse Wishart matrix and its lower Cholesky factor. A drawn Wishart
+// matrix that cannot be inverted and factored in double precision throws
+// variates::library_error (its draws are spent).
 inline FactoredMatrix inverse_wishart(const Matrix &scale_factor, double nu,
                                   Triangle triangle = Triangle::lower)
 {
-    return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle);
+    return with_library_output_checked([&] { return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle); });
 }
 
 #ifdef VARIATES_HAVE_SPAN

@@ -1,13 +1,15 @@
 /*
- * variates_functions.h: the one list of the library's exported functions and
- * of the distribution families that the front-ends offer.
+ * variates_functions.h: the one list of the library's exported functions.
+ * The distributions the front-ends offer, with their names in each, are the
+ * family table's (include/variates/families.hpp).
  *
- * Everything else that must name every function is made from these lists or
- * checked against them: the linker's version script, the export check, the
- * fuzz dispatch and its corpus names, the benchmark coverage, the front-ends'
- * tables and the name table in docs/names.md. A function added to
- * include/variates.h but not here, or here without its fuzz case, benchmark
- * or binding, fails a check that names what is missing.
+ * Everything else that must name every function is made from this list or
+ * checked against it: the linker's version script, the export check, the
+ * fuzz dispatch and its corpus, the benchmark coverage, the JSON the build
+ * writes for the scripts (variates_describe), the Debian symbols. A
+ * function added to include/variates.h but not here, or here without a
+ * family row, benchmark or fuzz case where it needs one, fails a check that
+ * names what is missing.
  *
  * Use with a macro of your own, for example
  *
@@ -26,7 +28,8 @@
  *   matrix  writes a matrix through CBLAS and LAPACK
  *   state   saves, restores or makes the stream's state and draws nothing;
  *           their family, stream, is no distribution and has no row in
- *           VARIATES_FAMILIES
+ *           the family table
+ * The family column groups a distribution's forms (simul, value, standard).
  */
 #define VARIATES_FUNCTIONS(X)                                                   \
     X(setseedrng, seed, seed)                                                   \
@@ -79,42 +82,5 @@
     X(variates_swap_state, stream, state)                                       \
     X(variates_seed_state, stream, state)                                       \
     X(variates_derive_state, stream, state)
-
-/*
- * X(family, python, r): one name per distribution. The family name is the
- * C++ layer's (variates::gamma) and, with hyphens for underscores, the
- * tool's subcommand (variates truncated-normal); the Python package uses
- * the python column, which differs only where NumPy has a spelling of its
- * own, and the R package the r column, R's r* names behind a "v" so that
- * nothing in stats or base is masked.
- */
-#define VARIATES_FAMILIES(X)                                                    \
-    X(seed, seed, vrseed)                                                       \
-    X(uniform, uniform, vrunif)                                                 \
-    X(integer, integer, vrdunif)                                                \
-    X(normal, normal, vrnorm)                                                   \
-    X(truncated_normal, truncated_normal, vrtnorm)                              \
-    X(normal_mixture, normal_mixture, vrnormmix)                                \
-    X(gamma, gamma, vrgamma)                                                    \
-    X(inverse_gamma, inverse_gamma, vrinvgamma)                                 \
-    X(beta, beta, vrbeta)                                                       \
-    X(generalised_beta, generalised_beta, vrgbeta)                              \
-    X(chi_squared, chisquare, vrchisq)                                          \
-    X(exponential, exponential, vrexp)                                          \
-    X(cauchy, cauchy, vrcauchy)                                                 \
-    X(discrete, discrete, vrdiscrete)                                           \
-    X(binomial, binomial, vrbinom)                                              \
-    X(poisson, poisson, vrpois)                                                 \
-    X(permutation, permutation, vrperm)                                         \
-    X(ordered_sample, ordered_sample, vrosample)                                \
-    X(sample, sample, vrsample)                                                 \
-    X(lhs_design, lhs_design, vrlhs)                                            \
-    X(large_lhs_design, large_lhs_design, vrlargelhs)                           \
-    X(multivariate_normal, multivariate_normal, vrmvnorm)                       \
-    X(multivariate_normal_mixture, multivariate_normal_mixture, vrmvnormmix)    \
-    X(uniform_direction, uniform_direction, vrdirection)                        \
-    X(wishart_factor, wishart_factor, vrwishartfactor)                          \
-    X(wishart, wishart, vrwishart)                                              \
-    X(inverse_wishart, inverse_wishart, vrinvwishart)
 
 #endif /* VARIATES_FUNCTIONS_H */

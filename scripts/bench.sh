@@ -149,5 +149,6 @@ wait
   echo "pinned to CPU: ${VARIATES_BENCH_CPU:-none}"
 } >"$raw/machine.txt"
 
-/usr/bin/python3 scripts/bench_report.py "$raw" docs
+/usr/bin/python3 scripts/bench_report.py "$raw" docs build/release/variates-table.json
 echo "bench: wrote docs/performance.md"
+/usr/bin/python3 scripts/generate.py --table build/release/variates-table.json  # the README quotes it

@@ -1,6 +1,9 @@
 """Writes docs/performance.md and its plots from a run of scripts/bench.sh.
 
-usage: bench_report.py RAW_DIR DOCS_DIR
+usage: bench_report.py RAW_DIR DOCS_DIR [TABLE]
+
+TABLE is the function list as the build writes it out (default
+build/release/variates-table.json).
 
 RAW_DIR holds, per suite program P: P.list.json (the rows), P.time.R.json
 for each round R (or P@reference.time.R.json and P@openblas.time.R.json;
@@ -8,6 +11,7 @@ Google Benchmark, every repetition),
 P.calls.json (calls per case, counting build), callgrind/P.* (one dump per
 case) and machine.txt.
 """
+import functools
 import glob
 import json
 import math
@@ -20,6 +24,8 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+
+import variates_table  # noqa: E402
 
 SAME_SOURCE = ["gsl", "std", "boost"]
 NATIVE = ["gsl.mt19937", "std.mt19937", "boost.mt19937"]
@@ -262,27 +268,31 @@ def plot_series(plot, entries, path):
     plt.close(fig)
 
 
+# The function list the report reads: main() sets it from its arguments.
+TABLE = variates_table.DEFAULT
+
+
+@functools.cache
 def function_list():
-    """(name, family, kind) of every exported function, in the order of the
-    one list, include/variates_functions.h."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "include", "variates_functions.h")
-    with open(path) as f:
-        return re.findall(r"X\((\w+), (\w+), (seed|simul|value|array|matrix|state)\)", f.read())
+    """(name, family, kind) of every exported function, in the header's order."""
+    return [(f["name"], f["family"], f["kind"]) for f in variates_table.load(TABLE)["functions"]]
 
 
 def exported_functions():
     return [name for name, _, _ in function_list()]
 
 
+@functools.cache
 def value_forms():
     """Each value form and its simul form, the row before it in the list."""
     rows = function_list()
     return {name: rows[i - 1][0] for i, (name, _, kind) in enumerate(rows) if kind == "value"}
 
 
-# The univariate generators (one scalar a call): the floor target applies to these.
-UNIVARIATE = {name for name, _, kind in function_list() if kind in ("simul", "value")}
-VALUE_FORMS = value_forms()
+@functools.cache
+def univariate():
+    """The univariate generators (one scalar a call): the floor target applies to these."""
+    return {name for name, _, kind in function_list() if kind in ("simul", "value")}
 
 
 def noise(results):
@@ -291,7 +301,7 @@ def noise(results):
     by_key = {(r["row"]["fn"], r["row"]["label"]): r for r in results if r["ours"]}
     worst = None
     for (fn, label), r in by_key.items():
-        other = by_key.get((VALUE_FORMS.get(fn), label))
+        other = by_key.get((value_forms().get(fn), label))
         if other is None:
             continue
         low, high = sorted([r["ours"], other["ours"]])
@@ -306,7 +316,10 @@ def slug(text):
 
 
 def main():
+    global TABLE
     raw, docs = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3:
+        TABLE = sys.argv[3]
     programs = [Program(raw, os.path.basename(p)[: -len(".list.json")])
                 for p in sorted(glob.glob(os.path.join(raw, "suite_*.list.json")))]
     images = os.path.join(docs, "performance")
@@ -393,7 +406,7 @@ def glance_rows(all_results):
     rows = []
     for fn in exported_functions():
         results = by_fn.get(fn, [])
-        if not results or fn in VALUE_FORMS:
+        if not results or fn in value_forms():
             continue
         wanted = HEADLINES.get(fn)
         if wanted:
@@ -497,7 +510,7 @@ def before_section(programs):
 
 
 def render(machine, sections, all_results, units, plot_files, context, programs, python):
-    uni = [r for r in all_results if r["row"]["fn"] in UNIVARIATE and r["to_floor"] is not None]
+    uni = [r for r in all_results if r["row"]["fn"] in univariate() and r["to_floor"] is not None]
     within = [r for r in uni if r["to_floor"] <= TARGET]
     compared = [r for r in all_results if r["to_best"] is not None]
     faster = [r for r in compared if r["to_best"] < 1.0]
@@ -694,6 +707,17 @@ per cent of the shortest walks (see "Against the library before").
 Everything else computes its set-up on every call: where keeping it was
 tried (the Poisson's, BTPE's, the truncated normal's tails), it cost more
 when the parameters change than it saved when they repeat.
+
+Many categories from one probability vector cost less through the C++
+layer's `variates::discrete_table` (`include/variates/discrete_batch.hpp`,
+the rows `variates::discrete_table::...`): it forms the running sums once
+and searches them instead of scanning, and gives the same categories from
+the same draws as `simul_discrete_distr`, at little more than the `rand()`
+call of each draw. On a host that draws from one thread,
+`libvariates-rand.so` preloaded (`docs/reproducibility.md`) gives the C
+library's own `rand()` stream without the lock it takes on every call,
+which makes the uniform source two to three times faster and every
+generator faster with it; the figures here are measured without it.
 """
 
 HOW = """## How the figures are made
@@ -784,11 +808,14 @@ non-negative products by truncation rather than a `floor()` call; the
 discrete draw forms and compares every running sum of a vector of up to
 nine entries with no branch on the uniform (and so the mixtures of
 normals, which choose their component with it); the binomial spares the
-`pow()` whose result cannot start inversion from 0 once n p > 720, and for
-repeated parameters finds its count by a search without a branch on the
-uniform over the running sums it kept; and the
-multivariate normal forms four rows of T z at a time (each row still summed
-in column order). A test compares fixed-seed streams of every generator
+`pow()` whose result cannot start inversion from 0, once n p > 720 and,
+nearer that limit, wherever a lower bound on -log(1 - p) shows (1 - p)^n
+below the smallest normal double, and for repeated parameters finds its
+count by a search without a branch on the uniform over the running sums it
+kept; and the multivariate normal forms T z with a vector lane per row, 8
+or 16 rows at a time with AVX2 or AVX-512 where the processor has them
+(each row still summed in column order; against OpenBLAS's `cblas_dtrmv`
+in `bench/bench_matrix.cpp`). A test compares fixed-seed streams of every generator
 that needs no BLAS, bit for bit and draw for draw, with the library before
 these changes.
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with a CMake preset (release by
-# default; also debug, sanitize or valgrind) and runs the whole test suite,
+# default; also debug, clang, sanitize or valgrind) and runs the whole test suite,
 # one line per test and the output of those that fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,8 @@
 # Installs the release build into a temporary prefix and builds and runs the
 # examples against it, once through pkg-config and once through CMake's
 # find_package: the C program, the C++ program and the dlopen host must all
-# print the same lines. Run after a release build (scripts/check.sh).
+# print the same lines. Then builds the library as a subproject of
+# examples/subproject. Run after a release build (scripts/check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 examples=$PWD/examples
@@ -39,6 +40,24 @@ cmake -S examples -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/cmake" >/dev/null
 run_examples "$work/cmake"
 diff "$work/pkg-config/c.out" "$work/cmake/c.out"
+
+# As a subproject (examples/subproject, through FetchContent) the project
+# defines the library alone, registers no test, and adds what the parent
+# asks for through the options; the parent's example draws what the
+# installed library's do.
+defined() {  # build directory
+  tr '\n' ' ' <"$1/variates-targets.txt"
+}
+sub=$work/subproject
+cmake -S examples/subproject -B "$sub" >/dev/null
+[ "$(defined "$sub")" = "variates " ] || { echo "as a subproject variates defines: $(defined "$sub")"; exit 1; }
+[ "$(cd "$sub" && ctest -N | tail -1)" = "Total Tests: 0" ] || { echo "as a subproject variates registers tests"; exit 1; }
+cmake --build "$sub" -j "$(nproc)" >/dev/null
+"$sub/draw_c" | diff "$work/cmake/c.out" - || { echo "the subproject's example draws differently"; exit 1; }
+cmake -S examples/subproject -B "$work/subproject-tools" -DVARIATES_BUILD_TOOLS=ON >/dev/null
+[ "$(defined "$work/subproject-tools")" = "variates variates_describe variates_table variates_tool " ] ||
+  { echo "a subproject asking for the tool gets: $(defined "$work/subproject-tools")"; exit 1; }
+echo "consumers: as a subproject, the library alone unless the parent asks for more"
 
 # The installed Python package (where the build made one) finds the
 # installed library through its RPATH and draws what the build tree draws.

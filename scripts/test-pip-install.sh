@@ -4,9 +4,12 @@
 # virtual environment and by `pip wheel .` into a wheel, with Debian's
 # setuptools, wheel and pybind11 (no index is reached). The package is then
 # imported from outside the tree and must draw, report the header's version
-# and load its own copy of libvariates, found through $ORIGIN.
+# and load its own copy of libvariates, found through $ORIGIN; its type stubs
+# are then checked as users' type checkers see them
+# (scripts/test-python-typing.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 python=/usr/bin/python3  # Debian's, with NumPy for --system-site-packages
 
 work=$(mktemp -d)
@@ -43,6 +46,8 @@ for stub in ("_core.pyi", "py.typed"):
     assert os.path.exists(os.path.join(package, stub)), stub
 print(f"pip install: variates {variates.__version__} from {package}")
 PY
+
+bash "$root/scripts/test-python-typing.sh" "$work/venv/bin/python"
 
 wheel=$(ls "$work"/wheels/variates-"$version"-*.whl)
 contents=$("$python" -m zipfile -l "$wheel")

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # CI stage for the R package in r/: builds the library into a temporary
 # prefix, checks that DESCRIPTION carries the header's version, that the
-# tests' golden values are what C gets from this library and that the
-# committed help pages are what roxygen2 makes of the sources, then runs
-# R CMD build and R CMD check, whose tests compare every function with what
-# C gets from the same library. Fails on any ERROR, WARNING or NOTE.
+# package's functions (r/R/families.R) are what scripts/generate.py makes of
+# the family table, that the tests' golden values are what C gets from this
+# library (and their PCG32 state what the shim gives) and that the committed
+# help pages are what roxygen2 makes of the sources, then runs R CMD build
+# and R CMD check, whose tests compare every function with what C gets from
+# the same library, and last the parallel example of examples/r with the
+# package R CMD check installed. Fails on any ERROR, WARNING or NOTE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -21,10 +24,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The tools bring variates_describe, which writes the family table as JSON.
 cmake -S . -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DVARIATES_BUILD_TESTS=OFF \
-      -DVARIATES_BUILD_BENCH=OFF -DVARIATES_BUILD_TOOLS=OFF -DVARIATES_BUILD_PYTHON=OFF >/dev/null
+      -DVARIATES_BUILD_BENCH=OFF -DVARIATES_BUILD_TOOLS=ON -DVARIATES_BUILD_PYTHON=OFF >/dev/null
 cmake --build "$work/build" -j4 >/dev/null
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
+/usr/bin/python3 scripts/generate.py --check --table "$work/build/variates-table.json"
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name variates.pc)")
 export PKG_CONFIG_PATH
 
@@ -39,6 +44,10 @@ blas_cases='^(wishartfactor|wishart|invwishart) '
 diff <(grep -Ev "$blas_cases" "$work/golden.txt") <(grep -Ev "$blas_cases" r/tests/testthat/golden.txt) ||
   { echo "r/tests/testthat/golden.txt differs from what the library gives" >&2; exit 1; }
 export VARIATES_GOLDEN=$work/golden.txt
+# A state of the other kind of generator than glibc's, for the refusals.
+LD_PRELOAD="$(pkg-config --variable=libdir variates)/libvariates-pcg.so" "$work/golden" --state 5 |
+  diff - r/tests/testthat/pcg-state.txt ||
+  { echo "r/tests/testthat/pcg-state.txt differs from what the PCG32 shim gives" >&2; exit 1; }
 
 cp -r r "$work/roxygen"
 (cd "$work/roxygen" && Rscript -e 'roxygen2::roxygenise(load_code = "source")' >/dev/null 2>&1)
@@ -56,3 +65,7 @@ if [ "$status" != "Status: OK" ]; then
   exit 1
 fi
 echo "R package: R CMD check $status"
+
+# One experiment on 1, 2 and 4 workers (PSOCK on this machine, and forks):
+# the same results to the bit.
+R_LIBS="$work/variates.Rcheck" Rscript "$repo/examples/r/monte_carlo.R"

@@ -28,6 +28,18 @@ constexpr double kSmallestNormal = 0x1p-1022;
 // spared.
 constexpr double kSurelyBeyondInversion = 720.0;
 
+// -log of the smallest normal double, 1022 log 2, and a margin far wider
+// than the rounding of n log(1 - p) (a few units in the last place of about
+// 708) and the error of pow(): where n log(1 - p) lies beyond the limit by
+// more than it, pow() cannot fall on the other side.
+constexpr double kMinusLogSmallestNormal = 708.3964185322641;
+constexpr double kMinusLogMargin = 0x1p-20;
+
+// For p <= 0.5, up to this n * p the probability of 0 is normal, but for
+// the rounding of 1 - p: there -log(1 - p) <= 2 log(2) p, and
+// 1022 log(2) / (2 log(2)) = 511.
+constexpr double kNormalUpToHalf = 511.0;
+
 // BTPE serves n * min(p, 1 - p) from here up.
 constexpr double kBtpeSmallestMean = 30.0;
 
@@ -297,6 +309,35 @@ int binomial_by_btpe(int trials, double r)
     }
 }
 
+// A quick look whether (1 - p)^n = q^n, p in (0, 1), may lie below the
+// smallest normal double, which lets most parameters of the inversion range
+// pass on at a compare or two; it may let through powers that are normal,
+// and one that it misses still meets the pow(). By -log q <= (1 - q) / q,
+// and for p <= 0.5 by -log(1 - p) <= min(2 log(2) p, p + p^2).
+inline bool may_be_below_smallest_normal(double mean, double p, double q)
+{
+    if (p > 0.5)
+        return mean > kMinusLogSmallestNormal * q;
+    return mean > kNormalUpToHalf && mean * (1.0 + p) > kMinusLogSmallestNormal;
+}
+
+// (1 - p)^n = q^n surely below the smallest normal double, told without
+// the pow(), whose result would be subnormal and which then costs several
+// times as much: -log q = 2 artanh(u) for u = (1 - q) / (1 + q), of which
+// the first terms of the series, 2 (u + u^3 / 3 + u^5 / 5 + u^7 / 7), are a
+// bound from below; at p = 0.5 that bound is within 2e-5 of log 2, so that
+// every n from 1023 on is told here. Where it cannot tell, the pow() does.
+// 1 - q is exact: q = 1 - p rounded, and q >= 0.5 or q = 1 - p exactly.
+// The terms are grouped so that few operations wait on one another.
+bool surely_below_smallest_normal(int n, double q)
+{
+    const double u = (1.0 - q) / (1.0 + q);
+    const double u2 = u * u;
+    const double series = (1.0 + u2 * (1.0 / 3.0)) + (u2 * u2) * (1.0 / 5.0 + u2 * (1.0 / 7.0));
+    return (static_cast<double>(n) * 2.0 * u) * series >
+           kMinusLogSmallestNormal + kMinusLogMargin;
+}
+
 int binomial_beyond_inversion(int n, double p, double q);
 
 // Where inversion from 0 may start: by the kept sums when this thread's
@@ -342,8 +383,11 @@ void simul_binomial(int *out, int n, double p)
         *out = n;
         return;
     }
-    if (static_cast<double>(n) * p > kSurelyBeyondInversion)
-        *out = binomial_beyond_inversion(n, p, 1.0 - p);
+    const double q = 1.0 - p;
+    const double mean = static_cast<double>(n) * p;
+    if (mean > kSurelyBeyondInversion ||
+        (may_be_below_smallest_normal(mean, p, q) && surely_below_smallest_normal(n, q)))
+        *out = binomial_beyond_inversion(n, p, q);
     else
         *out = binomial_within_reach(n, p);
 }

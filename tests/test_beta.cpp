@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "scripted_rand.h"
+#include "under_valgrind.h"
 #include "variates.h"
 
 using scripted::DrawCount;
@@ -172,6 +173,8 @@ class BetaBelowTheDoubleLogarithms : public testing::TestWithParam<VanishingDraw
 
 TEST_P(BetaBelowTheDoubleLogarithms, ComparesLogPOverTheShape)
 {
+    if (RUNNING_ON_VALGRIND)
+        GTEST_SKIP() << "valgrind computes long double as double: these logarithms overflow";
     const VanishingDraws &c = GetParam();
     RandScript script{1 << (31 - c.power1), kHalf, 1 << (31 - c.power2), kHalf};
     EXPECT_EQ(betarng(c.a, c.b), c.expected);
@@ -203,6 +206,8 @@ TEST_F(Beta, ShapesDownToTheSmallestSubnormalNeverGiveNaN)
 {
     const double shapes[] = {1e-300, 1e-307, 1e-308, std::numeric_limits<double>::min(),
                              1e-310, 1e-320, kSmallest};
+    if (RUNNING_ON_VALGRIND)
+        GTEST_SKIP() << "valgrind computes long double as double: these logarithms overflow";
     setseedrng(23);
     for (double a : shapes)
         for (double b : shapes)

@@ -130,6 +130,52 @@ TEST(BinomialInsideTheLimit, RoundingShortfallAtLargeNIsSpreadOverTheCounts)
     EXPECT_LE(count, 8);
 }
 
+namespace {
+
+// The largest p in (0, 1) whose (1 - p)^n, by pow(), is still a normal
+// double, found by halving the run of doubles between 0 and 1.
+double largest_p_within_the_limit(int n)
+{
+    const auto normal = [n](double p) {
+        return std::pow(1.0 - p, static_cast<double>(n)) >= std::ldexp(1.0, -1022);
+    };
+    double within = 0x1p-60, beyond = 1.0;
+    while (std::nextafter(within, 1.0) < beyond) {
+        const double between = within + (beyond - within) / 2.0;
+        const double mid = between > within && between < beyond ? between : std::nextafter(within, 1.0);
+        (normal(mid) ? within : beyond) = mid;
+    }
+    return within;
+}
+
+}  // namespace
+
+// The pow() spared just past the limit is spared only where it would find
+// (1 - p)^n below the smallest normal double: for n across the range, the
+// largest p whose power is still normal draws by inversion from 0, with
+// one uniform, whatever the quick tests before the pow() make of it.
+TEST(BinomialInsideTheLimit, LargestProbabilityStillNormalDrawsByInversion)
+{
+    const int ns[] = {20,   25,   50,    100,    300,     709,       1000,   1021,
+                      1022, 1023, 1024,  1100,   1440,    1441,      2000,   10000,
+                      1000000,    100000000,     INT_MAX};
+    std::mt19937 pick(3);
+    for (int n : ns) {
+        const double p = largest_p_within_the_limit(n);
+        ASSERT_GE(std::pow(1.0 - p, static_cast<double>(n)), std::ldexp(1.0, -1022));
+        ASSERT_LT(std::pow(1.0 - std::nextafter(p, 1.0), static_cast<double>(n)),
+                  std::ldexp(1.0, -1022));
+        for (int i = 0; i < 20; ++i) {
+            // Uniforms below 0.99: near 1 the counts of very large n depend
+            // on how the rounding shortfall of the sums is spread.
+            const int r = static_cast<int>(pick() % 2126008810u) + 1;
+            RandScript script{r};
+            EXPECT_EQ(binomialrng(n, p), inversion_as_written(uniform_of(r), n, p))
+                << "n = " << n << ", p = " << p << ", rand() = " << r;
+        }
+    }
+}
+
 struct MendedCase {
     const char *name;
     int n;

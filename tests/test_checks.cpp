@@ -35,7 +35,7 @@ const RuleCase kRules[] = {
     {"PositiveRefusesInfinity", [] { checks::positive(kInf, "rate"); }, "rate must be finite and greater than 0"},
     {"PositiveRefusesNaN", [] { checks::positive(kNaN, "scale"); }, "scale must be finite and greater than 0"},
     {"NonNegativeTakesZero", [] { checks::non_negative(0.0, "sd"); }, nullptr},
-    {"NonNegativeRefusesMinusZeroNot", [] { checks::non_negative(-0.0, "sd"); }, nullptr},
+    {"NonNegativeRefusesMinusZero", [] { checks::non_negative(-0.0, "sd"); }, "sd must be finite and not negative"},
     {"NonNegativeRefusesNegative", [] { checks::non_negative(-1e-300, "sd"); }, "sd must be finite and not negative"},
     {"ProbabilityTakesBothEnds", [] { checks::probability(0.0, "p"), checks::probability(1.0, "p"); }, nullptr},
     {"ProbabilityRefusesAboveOne", [] { checks::probability(1.5, "p"); }, "p must lie in [0, 1]"},
@@ -85,6 +85,26 @@ const RuleCase kRules[] = {
          checks::lower_factor(factor, 2, "factor");
      },
      nullptr},
+    {"LowerFactorTakesTheLargestDoubles",
+     [] {
+         const double big = std::numeric_limits<double>::max();
+         const double factor[] = {-big, 0, big, 4.9e-324};
+         checks::lower_factor(factor, 2, "factor");
+     },
+     nullptr},
+    {"LowerFactorRefusesAnInfinityAtTheEndOfALongRow",
+     [] {
+         std::vector<double> factor(49, 1.0);
+         factor[6 * 7 + 5] = -kInf;
+         checks::lower_factor(factor.data(), 7, "factor");
+     },
+     "factor must hold finite entries in its lower triangle"},
+    {"LowerFactorRefusesANaNBelowTheDiagonal",
+     [] {
+         const double factor[] = {1, 0, 0, 2, 1, 0, 3, kNaN, 1};
+         checks::lower_factor(factor, 3, "factor");
+     },
+     "factor must hold finite entries in its lower triangle"},
     {"CovarianceRefusesAsymmetry",
      [] {
          const double cov[] = {1, 0.5, 0.4, 1};
@@ -119,7 +139,7 @@ const RuleCase kRules[] = {
          const double cov[] = {1, 2, 2, 4};
          checks::positive_definite_factor(cov, 2, "Sigma");
      },
-     "Sigma must be positive definite, so that the matrix is invertible"},
+     "Sigma must be positive definite"},
 };
 
 class Rule : public testing::TestWithParam<RuleCase> {};
@@ -182,7 +202,7 @@ const RuleCase kScaleRules[] = {
          const double scale[] = {1, 1, 1, 1};
          checks::positive_definite_factor(scale, 2, "scale");
      },
-     "scale must be positive definite, so that the matrix is invertible"},
+     "scale must be positive definite"},
     {"InverseScaleRefusesAnIndefiniteMatrix",
      [] {
          const double scale[] = {1, 2, 2, 1};
@@ -241,7 +261,7 @@ const RuleCase kToolRules[] = {
          const double cov[] = {1, 2, 2, 4};
          checks::full_rank_factor(checks::covariance_factor(cov, 2, "scale").data(), 2, "scale");
      },
-     "scale must be positive definite, so that the matrix is invertible"},
+     "scale must be positive definite"},
 };
 
 }  // namespace

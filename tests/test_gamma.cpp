@@ -3,7 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "case_name.h"
 #include "scripted_rand.h"
@@ -258,8 +260,8 @@ TEST_F(Gamma, InfiniteShapeIsInfiniteForAnyFiniteRate)
 // draws, from the same uniform state and the same pair cache.
 struct ValueFormCase {
     const char *name;
-    double (*simul)();
-    double (*value)();
+    std::function<double()> simul;
+    std::function<double()> value;
 };
 
 void PrintTo(const ValueFormCase &c, std::ostream *os) { *os << c.name; }
@@ -284,31 +286,30 @@ TEST_P(ValueForm, MatchesItsSimulForm)
     }
 }
 
-template <auto Fn, auto... Args>
-double simul_of()
+// The two forms of one generator called with the same arguments. (The
+// arguments are captured rather than template arguments: clang 14 takes no
+// double as a template argument.)
+template <typename... Args>
+ValueFormCase forms(const char *name, void (*simul)(double *, Args...), double (*value)(Args...),
+                    std::type_identity_t<Args>... args)
 {
-    double x;
-    Fn(&x, Args...);
-    return x;
-}
-
-template <auto Fn, auto... Args>
-double value_of()
-{
-    return Fn(Args...);
+    return {name, [=] {
+                double x;
+                simul(&x, args...);
+                return x;
+            },
+            [=] { return value(args...); }};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ValueForm,
-    testing::Values(
-        ValueFormCase{"GammaSmallShape", simul_of<simul_gamma, 0.4, 2.0>, value_of<gammarng, 0.4, 2.0>},
-        ValueFormCase{"GammaLargeShape", simul_of<simul_gamma, 3.5, 0.5>, value_of<gammarng, 3.5, 0.5>},
-        ValueFormCase{"InverseGamma", simul_of<simul_inv_gamma, 2.5, 3.0>, value_of<invgammarng, 2.5, 3.0>},
-        ValueFormCase{"Beta", simul_of<simul_beta, 0.6, 4.0>, value_of<betarng, 0.6, 4.0>},
-        ValueFormCase{"BetaInvalidFirstShape", simul_of<simul_beta, -1.0, 4.0>, value_of<betarng, -1.0, 4.0>},
-        ValueFormCase{"GeneralisedBeta", simul_of<simul_gen_beta, 2.0, 0.3, -1.0, 3.0>,
-                      value_of<gbetarng, 2.0, 0.3, -1.0, 3.0>},
-        ValueFormCase{"Exponential", simul_of<simul_exponential, 0.25>, value_of<exponentialrng, 0.25>},
-        ValueFormCase{"StandardCauchy", simul_of<simul_std_cauchy>, value_of<stdcauchyrng>},
-        ValueFormCase{"Cauchy", simul_of<simul_cauchy, 2.0, 0.5>, value_of<cauchyrng, 2.0, 0.5>}),
+    testing::Values(forms("GammaSmallShape", simul_gamma, gammarng, 0.4, 2.0),
+                    forms("GammaLargeShape", simul_gamma, gammarng, 3.5, 0.5),
+                    forms("InverseGamma", simul_inv_gamma, invgammarng, 2.5, 3.0),
+                    forms("Beta", simul_beta, betarng, 0.6, 4.0),
+                    forms("BetaInvalidFirstShape", simul_beta, betarng, -1.0, 4.0),
+                    forms("GeneralisedBeta", simul_gen_beta, gbetarng, 2.0, 0.3, -1.0, 3.0),
+                    forms("Exponential", simul_exponential, exponentialrng, 0.25),
+                    forms("StandardCauchy", simul_std_cauchy, stdcauchyrng),
+                    forms("Cauchy", simul_cauchy, cauchyrng, 2.0, 0.5)),
     CaseName());

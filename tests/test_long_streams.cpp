@@ -16,16 +16,11 @@
 #include <sstream>
 #include <string>
 
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#endif
-
 #include "case_name.h"
 #include "libm_level.h"
 #include "scripted_rand.h"
 #include "stream_digest.h"
+#include "under_valgrind.h"
 #include "variates.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "scripted_rand.h"
 #include "stream_digest.h"
 #include "variates.h"
+#include "variates/compositions.hpp"
 
 namespace {
 
@@ -153,6 +154,32 @@ std::function<void(Digest &)> direction(int d)
         for (int round = 0; round < 50; ++round) {
             simul_uniform_direction(out.data(), d);
             digest.add(out);
+        }
+    };
+}
+
+// The compositions of the C++ layer (variates/compositions.hpp).
+std::function<void(Digest &)> multinomial(int n, int K)
+{
+    return [n, K](Digest &d) {
+        const std::vector<double> probs = rising_probabilities(K);
+        std::vector<double> after(K);
+        variates::sums_after(probs.data(), K, after.data());
+        std::vector<int> counts(K);
+        for (int i = 0; i < kCalls; ++i) {
+            variates::multinomial(n, probs.data(), after.data(), K, counts.data());
+            d.add(counts);
+        }
+    };
+}
+
+std::function<void(Digest &)> dirichlet(std::vector<double> alpha)
+{
+    return [alpha](Digest &d) {
+        std::vector<double> x(alpha.size());
+        for (int i = 0; i < kCalls; ++i) {
+            variates::dirichlet(alpha.data(), static_cast<int>(alpha.size()), x.data());
+            d.add(x);
         }
     };
 }
@@ -310,4 +337,60 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"DirectionOnALine", direction(1), 0x2df2f4e962ec73c5u, 58},
         StreamCase{"DirectionInThePlane", direction(2), 0x99a098c1114479cdu, 120},
         StreamCase{"DirectionInTenDimensions", direction(10), 0x5c3e605a50d11ddu, 628}),
+    CaseName());
+
+// The compositions, recorded when they were added, on glibc 2.36's libm
+// taking its FMA path; two of them meet a result its plain path rounds
+// apart, and hold that path's digest too.
+INSTANTIATE_TEST_SUITE_P(
+    Compositions, Stream,
+    testing::Values(
+        StreamCase{"StdUniform", repeat(variates::std_uniform), 0x274b9d628564956du, 400},
+        StreamCase{"StdExponential", repeat(variates::std_exponential), 0xb8c294df79ccd29bu, 400},
+        StreamCase{"StdGamma", repeat([] { return variates::std_gamma(2.5); }),
+                   0x4a0e3f4e681ce710u, 936},
+        StreamCase{"Lognormal", repeat([] { return variates::lognormal(0.5, 0.75); }),
+                   0x84c1f0f901c6b632u, 502, 0x87c020ff009a2996u},
+        StreamCase{"StudentT", repeat([] { return variates::student_t(3.0); }),
+                   0x86f1b1bc5d812e99u, 1472},
+        StreamCase{"StudentTSmallDf", repeat([] { return variates::student_t(0.5); }),
+                   0x15e63ff629247f0bu, 1488},
+        StreamCase{"SnedecorF", repeat([] { return variates::snedecor_f(4.0, 9.0); }),
+                   0x4db7db0004b66daau, 1890},
+        StreamCase{"Weibull", repeat([] { return variates::weibull(1.5, 2.0); }),
+                   0x38d4ea4eca123895u, 400},
+        StreamCase{"Laplace", repeat([] { return variates::laplace(1.0, 2.0); }),
+                   0xe688a40eb8c1345eu, 400},
+        StreamCase{"Logistic", repeat([] { return variates::logistic(1.0, 2.0); }),
+                   0x12b08087f5c4721bu, 400},
+        StreamCase{"Pareto", repeat([] { return variates::pareto(3.0); }),
+                   0x891bf5eaee843d48u, 400},
+        StreamCase{"Rayleigh", repeat([] { return variates::rayleigh(2.0); }),
+                   0x18729a85894f5ee2u, 400},
+        StreamCase{"Gumbel", repeat([] { return variates::gumbel(1.0, 2.0); }),
+                   0xa1fb70f9336ec94au, 400},
+        StreamCase{"Triangular", repeat([] { return variates::triangular(-1.0, 0.5, 3.0); }),
+                   0xd9d9dc8d18258532u, 400},
+        StreamCase{"Geometric", repeat([] { return variates::geometric(0.2); }),
+                   0x201d25577de1934cu, 400},
+        StreamCase{"GeometricRare", repeat([] { return variates::geometric(1e-6); }),
+                   0xe35fea61f2c46057u, 400},
+        StreamCase{"GeometricFailures", repeat([] { return variates::geometric_failures(0.2); }),
+                   0xdae738d17148ee59u, 400},
+        StreamCase{"NegativeBinomial",
+                   repeat([] { return variates::negative_binomial(2.5, 0.4); }),
+                   0x3383826fecf9d753u, 2024},
+        StreamCase{"NegativeBinomialLargeMean",
+                   repeat([] { return variates::negative_binomial(20.0, 0.05); }),
+                   0xd4b363167286fea5u, 152796},
+        StreamCase{"Hypergeometric",
+                   repeat([] { return variates::hypergeometric(30.0, 20.0, 10.0); }),
+                   0xd8c9364e2619f1cu, 4000},
+        StreamCase{"HypergeometricByItsComplement",
+                   repeat([] { return variates::hypergeometric(30.0, 20.0, 40.0); }),
+                   0x1403784aed94d726u, 4000},
+        StreamCase{"Multinomial", multinomial(50, 5), 0x43b355490ef8b539u, 1600},
+        StreamCase{"DirichletByGammas", dirichlet({0.5, 1.5, 3.0}), 0x817340375fee7545u, 2904},
+        StreamCase{"DirichletByLogGammas", dirichlet({0.05, 0.02, 0.08}), 0x8ebb974a9d08f8efu,
+                   4060, 0xc90aaf9e5999c564u}),
     CaseName());

@@ -15,7 +15,7 @@
 #include "scripted_rand.h"
 #include "test_tool_runner.h"
 #include "variates.h"
-#include "variates_functions.h"
+#include "variates/families.hpp"
 
 namespace {
 
@@ -337,8 +337,8 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
         {"discrete --probs 0.5,0.6", "--probs"},
         {"discrete --probs -0.5,1.5", "--probs"},
         {"discrete", "--probs"},
-        {"gamma --shape 0", "--shape"},
-        {"gamma --rate inf", "--rate"},
+        {"gamma --shape -1", "--shape"},
+        {"gamma --rate 0", "--rate"},
         {"beta --a 1 --b -2", "--b"},
         {"truncated-normal --lower 2 --upper 1", "--upper"},
         {"normal-mixture --probs 0.5,0.5 --means 0 --sds 1,1", "--means"},
@@ -347,8 +347,8 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
         {"poisson --mean -1", "--mean"},
         {"ordered-sample --population 3 --size 4", "--size"},
         {"sample --population 3 --size 4", "--size"},
-        {"permutation --size 0", "--size"},
-        {"lhs-design --points 2 --dims 0", "--dims"},
+        {"permutation --size -1", "--size"},
+        {"lhs-design --points 2 --dims -1", "--dims"},
         {"multivariate-normal --mean 0,0 --cov 1,2,2,1", "--cov"},
         {"multivariate-normal --mean 0,0 --cov 1,0.5,0.4,1", "--cov"},
         {"multivariate-normal --mean 0,0 --factor 1,0,1", "--factor"},
@@ -370,16 +370,7 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
 
 namespace {
 
-// The tool's name of a family: its name in variates_functions.h with hyphens.
-std::string subcommand(std::string family)
-{
-    std::replace(family.begin(), family.end(), '_', '-');
-    return family;
-}
-
-#define FAMILY_NAME(family, python, r) #family,
-const char *const kFamilies[] = {VARIATES_FAMILIES(FAMILY_NAME)};
-#undef FAMILY_NAME
+namespace families = variates::families;
 
 }  // namespace
 
@@ -387,14 +378,19 @@ TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
 {
     const Result overview = run_tool("--help");
     EXPECT_EQ(overview.status, 0);
-    for (const char *family : kFamilies) {
-        if (std::string(family) == "seed")  // --seed, an option of every subcommand
+    for (const families::family &family : families::kFamilies) {
+        if (!family.tool)
             continue;
-        const std::string name = subcommand(family);
-        EXPECT_NE(overview.out.find("  " + name + " "), std::string::npos) << "family " << family << " not listed";
+        const std::string name = family.tool;
+        EXPECT_NE(overview.out.find("  " + name + " "), std::string::npos) << "family " << family.name << " not listed";
         const Result help = run_tool(name + " --help");
-        EXPECT_EQ(help.status, 0) << "family " << family << " has no subcommand " << name << ": " << help.err;
+        EXPECT_EQ(help.status, 0) << "family " << family.name << " has no subcommand " << name << ": " << help.err;
         EXPECT_NE(help.out.find("--seed"), std::string::npos) << name;
+        for (const families::parameter &p : family.parameters) {
+            if (p.tool.name) {
+                EXPECT_NE(help.out.find(p.tool.name), std::string::npos) << name << " does not describe " << p.tool.name;
+            }
+        }
     }
     // And every subcommand listed is a family's.
     std::istringstream lines(overview.out.substr(overview.out.find("Subcommands:")));
@@ -402,10 +398,10 @@ TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
     std::getline(lines, line);
     while (std::getline(lines, line) && line.rfind("  ", 0) == 0) {
         const std::string name = line.substr(2, line.find(' ', 2) - 2);
-        EXPECT_NE(std::find_if(std::begin(kFamilies), std::end(kFamilies),
-                               [&name](const char *family) { return subcommand(family) == name; }),
-                  std::end(kFamilies))
-            << name << " is no family of variates_functions.h";
+        EXPECT_NE(std::find_if(std::begin(families::kFamilies), std::end(families::kFamilies),
+                               [&name](const families::family &f) { return f.tool && f.tool == name; }),
+                  std::end(families::kFamilies))
+            << name << " is no family of the table";
     }
     const Result gamma = run_tool("gamma --help");
     EXPECT_NE(gamma.out.find("--shape"), std::string::npos);

@@ -149,7 +149,9 @@ TEST(ToolNumbers, ZerosAndSubnormalsAreRead)
     const std::string zero = run_tool("normal --sd 0 --mean 2 -n 3").out;
     ASSERT_EQ(zero, "2\n2\n2\n");
     EXPECT_EQ(run_tool("normal --sd 0e-400 --mean 2 -n 3").out, zero);
-    EXPECT_EQ(run_tool("normal --sd -0.000e-999 --mean 2 -n 3").out, zero);
+    EXPECT_EQ(run_tool("normal --sd 0.000e-999 --mean 2 -n 3").out, zero);
+    // -0 is read as -0.0, which a scale refuses as negative (as NumPy does).
+    expect_refused("normal --sd -0.000e-999", "--sd must be finite and not negative");
     const Result subnormal = run_tool("uniform --from 0 --to 1e-310");
     EXPECT_EQ(subnormal.status, 0) << subnormal.err;
     const double x = std::strtod(subnormal.out.c_str(), nullptr);

@@ -53,6 +53,18 @@ bool catches(pid_t pid, int signal)
     return false;
 }
 
+// Whether the process has become the tool: before its exec, a child of a
+// test under valgrind is valgrind, which catches every signal itself.
+bool runs_the_tool(pid_t pid)
+{
+    char *tool = realpath(VARIATES_TOOL, nullptr);
+    char *exe = realpath(("/proc/" + std::to_string(pid) + "/exe").c_str(), nullptr);
+    const bool same = tool != nullptr && exe != nullptr && std::string(tool) == exe;
+    std::free(tool);
+    std::free(exe);
+    return same;
+}
+
 // Sends `signal` to the tool alone, or to its whole process group as Ctrl-C
 // does (with a histogram's scan, the tool's forked copy too).
 void send(const RunningTool &tool, int signal, bool to_group)
@@ -191,7 +203,7 @@ TEST_P(ToolHistogramStops, PrintNothingOfTheHistogram)
     RunningTool tool(c.arguments);
     ASSERT_GT(tool.pid(), 0);
     const pid_t group = tool.pid();
-    ASSERT_TRUE(wait_until([&] { return catches(tool.pid(), SIGINT); }));
+    ASSERT_TRUE(wait_until([&] { return runs_the_tool(tool.pid()) && catches(tool.pid(), SIGINT); }));
     send(tool, SIGINT, c.to_group);
     const Result result = tool.finish();
     EXPECT_EQ(result.status, 130) << result.err;

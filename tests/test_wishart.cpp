@@ -496,7 +496,9 @@ class DimensionBelowOne
 // end the process over a leading dimension of 0.
 TEST_P(DimensionBelowOne, DrawsWritesAndCallsNothing)
 {
-    const auto [call, n, uplo] = GetParam();
+    // Not a structured binding: clang 14 cannot capture one.
+    const WishartCall call = std::get<0>(GetParam());
+    const int n = std::get<1>(GetParam()), uplo = std::get<2>(GetParam());
     const std::vector<double> z = normals_of_stream(55, 3);
     const Matrix scale(4, 1.0);
     Matrix out(4, kUntouched), factor(4, kUntouched);

@@ -1,316 +1,134 @@
 """The figures of docs/statistics.md, printed as its tables:
 
-    PYTHONPATH=build/release/python python3 validation/audit.py [shim]
+    PYTHONPATH=build/release/python /usr/bin/python3 validation/audit.py [--quick]
 
-1. Lag effects: the mean, variance and third central moment of variates
-   that consume many consecutive numbers of rand(), against their exact
-   values, measured on the C library's rand() and with the shim (default
-   build/release/shim/libvariates-pcg.so) preloaded, on seeds of the audit's
-   own (the validation suite uses others).
-2. Granularity: the probabilities the discrete uniform gives each value, by
-   enumerating every number k * 2^-31 of the uniform source through the
-   same double arithmetic.
-3. Largest values, from the smallest and largest numbers of the uniform
-   source through each method's formula.
-4. Seeds: glibc's srand(0) and srand(1).
-5. Wishart degrees of freedom: a fractional nu against its whole part, and
-   an integer nu <= n - 2 against the singular Wishart law.
+Every measured case runs on 5 seeds of the audit's own (the validation
+suite uses others) and is pooled over them with its standard error, in
+three processes at once, one per rand(): the C library's; the lag-free
+SplitMix64 control (build/release/validation/control/libvariates-control.so,
+built with the tests), which shows whether an effect is glibc's or the
+method's; and the PCG32 shim (build/release/shim/libvariates-pcg.so). The
+measured sections:
 
-Part 1 takes a minute or two (two processes at once); the rest seconds.
+- marginal laws: the mean, variance and third central moment of the
+  variates made from many numbers of the stream; the beta with a shape
+  below 1 (Kolmogorov-Smirnov); the discrete uniform's granularity in draws;
+- joint laws: the serial correlation of one generator's variates by lag;
+  two generators called in turn; two positions of one permutation or
+  sample; the covariances of a multivariate normal's entries by dimension;
+  the entries of a Wishart matrix by normals per matrix; the means of an
+  inverse Wishart matrix's entries;
+- nearby seeds: the streams of seeds s and s + gap, and of derived streams
+  with the spawn keys k and k + 1, draw position by draw position.
+
+The exact sections follow in this process: the discrete uniform's
+probabilities, by enumerating every number of the uniform source; the
+largest values, from its extremes; glibc's seeds 0 and 1; the Wishart
+degrees of freedom.
+
+The full run takes about eleven minutes (three processes, one core each);
+--quick draws a tenth, for a look in a minute and a half (its standard
+errors are three times as large). --only SECTION,... measures some sections
+alone, and prints no exact section. The draws depend on the order of the
+cases (the normal pair cache carries over from one to the next): the
+figures of docs/statistics.md are those of the whole run.
 """
 
-import ctypes
+import argparse
 import json
-import math
 import os
 import subprocess
 import sys
-import zlib
-from fractions import Fraction
+import time
 from pathlib import Path
 
-import numpy as np
-from scipy import linalg, stats
+import audit_exact
+import audit_joint
+import audit_laws
+import audit_seeds
+from audit_common import GENERATOR_NAMES, GENERATORS, Run
+from checks import RAND
 
-import variates
-
-U_MIN = 2.0 ** -31  # the smallest number of the uniform source
-U_MAX = 1.0 - 2.0 ** -31  # the largest
-CHUNK = 250_000
-
-
-def seed_for(name):
-    return zlib.crc32(f"audit {name}".encode()) & 0x7FFFFFFF
-
-
-def in_chunks(statistic, n):
-    return np.concatenate([statistic(min(CHUNK, n - start)) for start in range(0, n, CHUNK)])
-
-
-def half_squares(d):
-    return lambda m: np.sum(variates.uniform_direction(d, size=m)[:, : d // 2] ** 2, axis=1)
-
-
-def mahalanobis(d):
-    factor = np.tril(np.cos(np.add.outer(np.arange(d), 2 * np.arange(d))) * 0.4, -1) + np.diag(
-        np.linspace(0.5, 2.0, d))
-
-    def statistic(m):
-        x = variates.multivariate_normal(None, factor=factor, size=m)
-        return np.sum(linalg.solve_triangular(factor, x.T, lower=True) ** 2, axis=0)
-    return statistic
+# name: (measure(generator), show(runs)), run in this order
+SECTIONS = {
+    "moments": (lambda g: audit_laws.measure_moments(), audit_laws.show_moments),
+    "beta": (lambda g: audit_laws.measure_beta(), audit_laws.show_beta),
+    "granularity": (lambda g: audit_laws.measure_granularity(), audit_laws.show_granularity),
+    "serial": (lambda g: audit_joint.measure_serial(), audit_joint.show_serial),
+    "alternation": (lambda g: audit_joint.measure_alternation(), audit_joint.show_alternation),
+    "arrangements": (lambda g: audit_joint.measure_arrangements(), audit_joint.show_arrangements),
+    "normal covariance": (lambda g: audit_joint.measure_normal_covariance(),
+                          audit_joint.show_normal_covariance),
+    "wishart": (lambda g: audit_joint.measure_wishart(), audit_joint.show_wishart),
+    "inverse wishart": (lambda g: audit_joint.measure_inverse_wishart(), audit_joint.show_inverse_wishart),
+    "seeds": (audit_seeds.measure_seeds, audit_seeds.show_seeds),
+}
 
 
-def wishart_diagonal(nu):
-    scale = np.array([[1.5, 0.0], [-0.6, 0.8]])
-    return lambda m: variates.wishart(nu, scale_factor=scale, size=m)[:, 0, 0] / scale[0, 0] ** 2
-
-
-# (label, exact law, statistic(m) of m draws, draws)
-LAG_CASES = [
-    *[(f"chi_squared({k})", stats.chi2(k), lambda m, k=k: variates.chisquare(k, size=m), n)
-      for k, n in ((10, 4_000_000), (30, 4_000_000), (50, 4_000_000), (100, 2_000_000), (500, 400_000))],
-    *[(f"poisson({mean:g})", stats.poisson(mean),
-       lambda m, mean=mean: variates.poisson(mean, size=m).astype(float), n)
-      for mean, n in ((4.99, 4_000_000), (20.0, 4_000_000), (30.0, 4_000_000), (50.0, 2_000_000),
-                      (100.0, 2_000_000), (300.0, 1_000_000), (700.0, 1_000_000), (709.0, 4_000_000))],
-    *[(f"uniform_direction({d}): sum of {d // 2} squares", stats.beta((d // 2) / 2, (d - d // 2) / 2),
-       lambda m, d=d: in_chunks(half_squares(d), m), n)
-      for d, n in ((10, 2_000_000), (30, 2_000_000), (50, 2_000_000))],
-    *[(f"multivariate_normal(d {d}): Mahalanobis form", stats.chi2(d),
-       lambda m, d=d: in_chunks(mahalanobis(d), m), n) for d, n in ((10, 2_000_000), (30, 1_000_000),
-                                                                   (50, 1_000_000))],
-    *[(f"wishart(2 x 2, nu {nu:g}): W11 / Sigma11", stats.chi2(nu),
-       lambda m, nu=nu: in_chunks(wishart_diagonal(nu), m), n) for nu, n in ((7.0, 2_000_000),
-                                                                            (30.0, 4_000_000))],
-    ("beta(0.3, 4)", stats.beta(0.3, 4.0), lambda m: variates.beta(0.3, 4.0, size=m), 16_000_000),
-    ("gamma(0.3)", stats.gamma(0.3), lambda m: variates.gamma(0.3, 1.0, size=m), 4_000_000),
-    ("gamma(100)", stats.gamma(100.0), lambda m: variates.gamma(100.0, 1.0, size=m), 4_000_000),
-    ("binomial(1000, 0.3)", stats.binom(1000, 0.3),
-     lambda m: variates.binomial(1000, 0.3, size=m).astype(float), 4_000_000),
-]
-
-
-def moment_errors(sample, law):
-    """(relative error, z) of the mean, variance and third central moment,
-    each taken about the exact mean. The errors are relative to the exact
-    moment, or, where it is 0 (a symmetric law's third moment), to the
-    matching power of the standard deviation."""
-    mean, variance, skewness = (float(v) for v in law.stats(moments="mvs"))
-    sd = math.sqrt(variance)
-    centred = sample - mean
-    rows = []
-    for power, exact in ((1, mean), (2, variance), (3, skewness * sd ** 3)):
-        terms = centred ** power
-        error = terms.mean() - (exact if power > 1 else 0.0)
-        rows.append((error / (exact or sd ** power), error / (terms.std() / math.sqrt(terms.size))))
-    return rows
-
-
-def measure():
-    """Part 1 on this process's rand(): JSON on standard output."""
-    results = []
-    for label, law, draw, n in LAG_CASES:
-        variates.seed(seed_for(label))
-        moments = moment_errors(np.asarray(draw(n), float), law)
-        results.append({"label": label, "draws": n, "moments": moments})
-        print(f"  {label}", file=sys.stderr, flush=True)
+def measure(generator, sections):
+    """The measured sections on this process's rand(): JSON on standard output."""
+    results = {"rand": RAND}
+    for name in sections:
+        started = time.time()
+        results[name] = SECTIONS[name][0](generator)
+        print(f"  {generator}: {name} in {time.time() - started:.0f} s", file=sys.stderr, flush=True)
     print(json.dumps(results))
 
 
-def measured(shim):
-    """Part 1 in two processes at once: plain and with the shim preloaded."""
+def measured(preloads, arguments):
+    """The measured sections in one process per generator, all at once."""
     runs = {}
-    for name, preload in (("glibc rand()", None), ("PCG32 shim", shim)):
-        env = dict(os.environ)
-        if preload:
-            env["LD_PRELOAD"] = str(preload)
-        runs[name] = subprocess.Popen([sys.executable, __file__, "--measure"], env=env,
-                                      stdout=subprocess.PIPE, text=True)
-    return {name: json.loads(run.communicate()[0]) for name, run in runs.items()}
-
-
-def percent(error, z):
-    return f"{100 * error:+.2f}% ({z:+.1f})"
-
-
-def print_lag_table(runs):
-    print("## 1. Lag effects: relative error (z-score) of each moment\n")
-    print("Each error is relative to the exact moment (a symmetric law's third moment, 0: relative to "
-          "sd^3). |z| above about 4 is an effect.\n")
-    names = list(runs)
-    print("| variate | draws | " + " | ".join(f"{n}: mean | {n}: variance | {n}: third moment"
-                                              for n in names) + " |")
-    print("|---|---:|" + "---:|" * (3 * len(names)))
-    for rows in zip(*runs.values()):
-        cells = [percent(*m) for row in rows for m in row["moments"]]
-        print(f"| {rows[0]['label']} | {rows[0]['draws']:,} | " + " | ".join(cells) + " |")
-    print()
-
-
-# ---- 2. Granularity of the discrete uniform ----
-
-def discrete_uniform_counts(width):
-    """How many of the 2^31 - 1 numbers k * 2^-31 of the uniform source give
-    each offset floor(width * u) of the discrete uniform: ({count: offsets}
-    over the offsets 1..width - 1, the count of offset 0, the value a).
-    Exact where width * k needs at most 53 bits, as it does here (the odd
-    part of width below 2^22). The counts repeat with the period
-    width / gcd(width, 2^31), over which they are enumerated."""
-    odd = width // (width & -width)
-    assert odd < 2 ** 22, "width * k would be rounded"
-    period = width // math.gcd(width, 2 ** 31)
-    first_k = np.array([-(-(j * 2 ** 31) // width) for j in range(period + 1)], dtype=np.int64)
-    per_offset = np.diff(first_k)  # ceil((j + 1) 2^31 / w) - ceil(j 2^31 / w)
-    tally = {}
-    for count, offsets in zip(*np.unique(per_offset, return_counts=True)):
-        tally[int(count)] = int(offsets) * (width // period)
-    tally[int(per_offset[0])] -= 1  # offset 0 apart: it loses k = 0, which the source never gives
-    return {count: n for count, n in sorted(tally.items()) if n}, int(per_offset[0]) - 1
-
-
-def print_granularity():
-    print("## 2. Granularity of the discrete uniform (exact)\n")
-    print("A value's probability is (the number of k giving it) / (2^31 - 1), the ideal 1 / w; "
-          "the bias is the relative difference.\n")
-    print("| width w | k per value (values), a apart | largest bias, a apart | bias of a "
-          "| values never drawn |")
-    print("|---|---|---:|---:|---:|")
-    total = 2 ** 31 - 1
-    for label, width in (("6", 6), ("10^6", 10 ** 6), ("10^7", 10 ** 7), ("2^30", 2 ** 30),
-                         ("3 * 2^29", 3 * 2 ** 29), ("2^31", 2 ** 31),
-                         ("2^32 (INT_MIN..INT_MAX)", 2 ** 32)):
-        counts, first = discrete_uniform_counts(width)
-        bias = max(abs(Fraction(c * width, total) - 1) for c in counts)
-        shown = ", ".join(f"{c} ({n:,})" for c, n in counts.items())
-        never = counts.get(0, 0) + (first == 0)
-        print(f"| {label} | {shown} | {float(bias):.3g} | {float(Fraction(first * width, total) - 1):+.3g} "
-              f"| {never:,} |")
-    pattern = [int(np.floor(3 * 2 ** 29 * (k * 2.0 ** -31))) for k in range(1, 9)]
-    print(f"\nWidth 3 * 2^29, k = 1..8 give offsets {pattern}: offsets 3, 6, 9, ... take two k "
-          "each, all others one (offset 0 too, as k = 0 never comes).")
-    pattern = [int(np.floor(2.0 ** 32 * (k * 2.0 ** -31))) for k in range(1, 5)]
-    print(f"Width 2^32, k = 1..4 give offsets {pattern}: INT_MIN + 2k only, never INT_MIN itself.\n")
-
-
-# ---- 3. Largest values ----
-
-def polar_largest():
-    """The largest |z| of the polar method: the smallest s = x^2 + y^2 on
-    the grid of 2u - 1 (multiples of 2^-30) is 2^-60, at x = 0, y = 2^-30,
-    and |z| <= sqrt(-2 log s), which falls with s."""
-    x = 2 * 0.5 - 1.0  # u1 = 1/2 exactly
-    y = (2 ** 30 + 1) * 2.0 ** -31 * 2 - 1.0
-    s = x * x + y * y
-    return y * math.sqrt((math.log(s) * -2.0) / s)
-
-
-def poisson_inversion_largest(mean):
-    probability = math.exp(-mean)
-    running_sum, k = probability, 0
-    while U_MAX > running_sum:
-        k += 1
-        probability = probability * mean / k
-        running_sum += probability
-    return k
-
-
-def print_largest():
-    print("## 3. Largest values\n")
-    print("| variate | largest value | from | mass of the exact law beyond it |")
-    print("|---|---:|---|---:|")
-    largest_exp = -math.log(U_MIN)
-    print(f"| exponential (rate 1), gamma(1) | {largest_exp:.6f} = 31 ln 2 | u = 2^-31 | "
-          f"{stats.expon.sf(largest_exp):.3g} |")
-    for a in (0.05, 0.3, 0.999):
-        b = (2.718282 + a) / 2.718282
-        x = -math.log((b - U_MAX * b) / a)
-        print(f"| gamma({a}) (GS) | {x:.4f} = 31 ln 2 - ln(b / a), b = (e + a) / e | u1 = 1 - 2^-31 | "
-              f"{stats.gamma(a).sf(x):.3g} |")
-    z = polar_largest()
-    print(f"| standard normal (polar) | {z:.6f} = sqrt(120 ln 2) | s = 2^-60 | {2 * stats.norm.sf(z):.3g} |")
-    print(f"| chi_squared(1) | {z * z:.4f} = 120 ln 2 | the same | {stats.chi2(1).sf(z * z):.3g} |")
-    cauchy = math.tan((U_MAX - 0.5) * 3.14159265358979)
-    print(f"| standard Cauchy | {cauchy:.5g} | u = 1 - 2^-31 | {2 * stats.cauchy.sf(cauchy):.3g} |")
-    for mean in (1.0, 4.99):
-        k = poisson_inversion_largest(mean)
-        print(f"| poisson({mean}) (inversion) | {k} | u = 1 - 2^-31 | {stats.poisson(mean).sf(k):.3g} |")
-    print()
-
-
-# ---- 4. Seeds ----
-
-def print_seeds():
-    libc = ctypes.CDLL("libc.so.6")
-    streams = {}
-    for seed in (0, 1, 2):
-        libc.srand(seed)
-        streams[seed] = [libc.rand() for _ in range(1000)]
-    print("## 4. Seeds\n")
-    print(f"glibc: srand(0) and srand(1) give the same stream: {streams[0] == streams[1]}; "
-          f"srand(2) another: {streams[0] != streams[2]}.\n")
-
-
-# ---- 5. Wishart degrees of freedom ----
-
-def c_wishart(scale_factor, nu, count):
-    """count calls of simul_wishart itself (lower triangles): the package
-    refuses the degrees of freedom this section is about."""
-    library = ctypes.CDLL("libvariates.so.0")
-    library.simul_wishart.restype = None
-    library.simul_wishart.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int,
-                                      ctypes.c_int, ctypes.c_double]
-    n = scale_factor.shape[0]
-    scale_factor = np.ascontiguousarray(scale_factor, dtype=float)
-    out, factor = np.empty((count, n, n)), np.empty((n, n))
-    for k in range(count):
-        library.simul_wishart(out[k].ctypes.data, factor.ctypes.data, scale_factor.ctypes.data, n, 122, nu)
-    return out
-
-
-def print_wishart():
-    print("## 5. Wishart degrees of freedom\n")
-    scale = np.array([[1.5, 0.0], [-0.6, 0.8]])
-    same = True
-    for nu, whole in ((2.5, 2.0), (6.5, 6.0), (30.999, 30.0), (3.0e9 + 0.5, 3.0e9)):
-        variates.seed(7)
-        fractional = c_wishart(scale, nu, 100)
-        variates.seed(7)
-        same &= np.array_equal(fractional, c_wishart(scale, whole, 100))
-    print(f"nu = 2.5, 6.5, 30.999, 3e9 + 0.5 give, bit for bit, the matrices of their whole parts: {same}.\n")
-    n = 400_000
-    variates.seed(seed_for("wishart 2.5"))
-    W = c_wishart(scale, 2.5, n)
-    sigma = scale @ scale.T
-    for i, j in ((0, 0), (1, 0), (1, 1)):
-        w = W[:, i, j]
-        z = (w.mean() - 2.5 * sigma[i, j]) / (w.std() / math.sqrt(n))
-        print(f"n = 2, nu = 2.5, {n:,} draws: mean W{i + 1}{j + 1} = {w.mean():.4f}, "
-              f"2.5 Sigma = {2.5 * sigma[i, j]:.4f}, 2 Sigma = {2 * sigma[i, j]:.4f}; "
-              f"z against 2.5 Sigma = {z:.0f}")
-    variates.seed(seed_for("wishart singular"))
-    W = c_wishart(np.eye(3), 1.0, n)
-    w = W[:, 2, 2]
-    print(f"\nn = 3, nu = 1, Sigma = I, {n:,} draws: mean W33 = {w.mean():.3f} "
-          f"(the singular Wishart(1) law: 1; the construction: 2), z against 1 = "
-          f"{(w.mean() - 1) / (w.std() / math.sqrt(n)):.0f}")
-    W = c_wishart(np.eye(3), 2.0, n)
-    w = W[:, 2, 2]
-    print(f"n = 3, nu = 2 (= n - 1), the same: mean W33 = {w.mean():.3f} (the singular Wishart(2) law: 2)\n")
+    for generator in GENERATORS:
+        env = dict(os.environ, OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
+        if preloads[generator]:
+            if not preloads[generator].is_file():
+                sys.exit(f"audit: {preloads[generator]} is missing; build the release preset first")
+            env["LD_PRELOAD"] = str(preloads[generator])
+        runs[generator] = subprocess.Popen([sys.executable, __file__, "--measure", generator, *arguments],
+                                           env=env, stdout=subprocess.PIPE, text=True)
+    results = {}
+    for generator, run in runs.items():
+        output = run.communicate()[0]
+        if run.returncode != 0:
+            sys.exit(f"audit: the {generator} process failed ({run.returncode})")
+        results[generator] = json.loads(output)
+    return results
 
 
 def main():
-    args = sys.argv[1:]
-    if args == ["--measure"]:
-        measure()
-        return
     root = Path(__file__).resolve().parents[1]
-    shim = Path(args[0]) if args else root / "build" / "release" / "shim" / "libvariates-pcg.so"
-    print_granularity()
-    print_largest()
-    print_seeds()
-    print_wishart()
-    print_lag_table(measured(shim))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--quick", action="store_true", help="a tenth of the draws")
+    parser.add_argument("--only", help="the measured sections to run, by name, comma-separated")
+    parser.add_argument("--shim", type=Path, default=root / "build/release/shim/libvariates-pcg.so")
+    parser.add_argument("--control", type=Path,
+                        default=root / "build/release/validation/control/libvariates-control.so")
+    parser.add_argument("--measure", choices=GENERATORS, help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    sections = args.only.split(",") if args.only else list(SECTIONS)
+    unknown = [name for name in sections if name not in SECTIONS]
+    if unknown:
+        parser.error(f"no section {', '.join(unknown)}; the sections: {', '.join(SECTIONS)}")
+    if args.quick:
+        Run.scale = 0.1
+    if args.measure:
+        measure(args.measure, sections)
+        return
+    started = time.time()
+    arguments = (["--quick"] if args.quick else []) + ["--only", ",".join(sections)]
+    results = measured({"glibc": None, "control": args.control, "shim": args.shim}, arguments)
+    print("# The audit's figures" + (" (--quick: a tenth of the draws)" if args.quick else "") + "\n")
+    for generator, result in results.items():
+        print(f"- {GENERATOR_NAMES[generator]}: rand() from {Path(result['rand']).name}")
+    print()
+    for name in sections:
+        SECTIONS[name][1]({GENERATOR_NAMES[g]: results[g][name] for g in GENERATORS})
+    if not args.only:
+        audit_exact.print_granularity()
+        audit_exact.print_largest()
+        audit_exact.print_seeds()
+        audit_exact.print_wishart()
+    print(f"audit: {time.time() - started:.0f} s", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """The checks, one or more per generator with a known distribution."""
 
 import ctypes
+import itertools
 import math
 
 import numpy as np
@@ -8,10 +9,14 @@ from scipy import linalg, special, stats
 
 import variates
 from checks import (
-    Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check,
-    integer_check, ks_draws, ks_result, moment_check, moment_draws, one_percent_more, outcome_check,
-    permutation_code, seed_for,
+    Check, Mixture, chi_square_draws, chi_square_result, combined, continuous, counts_check, fold_tails,
+    integer_check, integer_law, ks_draws, ks_result, moment_check, moment_draws, one_percent_more,
+    outcome_check, permutation_code, seed_for,
     require, subset_code, zscore_result,
+)
+from dependence import (
+    MomentSums, alternating, alternation_correlations, derived_streams, die_agreement, lag_correlations,
+    position_correlations, seeded_streams, wishart_entry_covariance,
 )
 
 CHECKS = []
@@ -167,7 +172,7 @@ def shuffles(n):
 add(outcome_check("shuffle of 4: all 24 orders",
                   "a biased shuffle (the classic off-by-one in the range of j favours some orders)",
                   24, shuffles))
-for function, label in (("ordered_sample", "ordered"), ("sample", "reservoir")):
+for function, label in (("ordered_sample", "ordered"), ("reservoir_sample", "reservoir")):
     add(outcome_check(f"sample(7, 3) {label}: all 35 subsets",
                       "a sampler favouring some indices (a skip or reservoir slot off by one)", 35,
                       lambda n, f=function: subset_code(getattr(variates, f)(7, 3, size=n) + 1, 7)))
@@ -481,6 +486,143 @@ add(inverse_wishart_check(20.0, False))
 add(inverse_wishart_check(20.0, True))
 
 
+# ---- Compositions of the generators (variates/compositions.hpp) ----
+add(continuous("random", "a composition other than the uniform source itself", stats.uniform(), sized("random")))
+add(continuous("standard_exponential", "a rate other than 1", stats.expon(), sized("standard_exponential")))
+for shape in (0.3, 4.5):
+    add(continuous(f"standard_gamma({shape})", "a rate other than 1", stats.gamma(shape),
+                   sized("standard_gamma", shape)))
+for mean, sigma in ((0.5, 0.75), (-1.0, 2.5)):
+    add(continuous(f"lognormal({mean}, {sigma})",
+                   "the exponential of the wrong normal (mean and sigma swapped, or sigma taken as a variance)",
+                   stats.lognorm(sigma, scale=math.exp(mean)), sized("lognormal", mean, sigma)))
+# Student's t and F with gamma shapes df / 2 below, at and above 1.
+for df in (0.8, 2.0, 30.0):
+    add(continuous(f"standard_t({df})",
+                   "a chi-squared of the wrong degrees of freedom, or one not divided by them",
+                   stats.t(df), sized("standard_t", df)))
+for dfnum, dfden in ((1.0, 1.5), (2.0, 2.0), (4.0, 9.0), (30.0, 50.0)):
+    add(continuous(f"f({dfnum}, {dfden})",
+                   "swapped degrees of freedom, or a chi-squared not divided by its own",
+                   stats.f(dfnum, dfden), sized("f", dfnum, dfden)))
+for a in (0.4, 1.5, 8.0):
+    add(continuous(f"weibull({a})",
+                   "the shape applied as a power instead of its inverse, or a scale other than 1 "
+                   "(NumPy's weibull(a) has scale 1)", stats.weibull_min(a), sized("weibull", a)))
+add(continuous("laplace(1, 2)", "the two branches of the inversion swapped or meeting away from the location",
+               stats.laplace(1.0, 2.0), sized("laplace", 1.0, 2.0)))
+add(continuous("logistic(1, 2)", "a wrong centring or width of the log-odds map",
+               stats.logistic(1.0, 2.0), sized("logistic", 1.0, 2.0)))
+for a in (0.5, 3.0):
+    add(continuous(f"pareto({a})",
+                   "Pareto I, from 1, in place of NumPy's Pareto II (Lomax), from 0; or the shape inverted",
+                   stats.lomax(a), sized("pareto", a)))
+add(continuous("rayleigh(2)", "the scale taken as its square", stats.rayleigh(scale=2.0), sized("rayleigh", 2.0)))
+add(continuous("gumbel(-1, 0.5)", "the smallest extreme value in place of the largest",
+               stats.gumbel_r(-1.0, 0.5), sized("gumbel", -1.0, 0.5)))
+for left, mode, right in ((-1.0, 0.5, 3.0), (0.0, 0.0, 2.0), (0.0, 2.0, 2.0)):
+    add(continuous(f"triangular({left}, {mode}, {right})",
+                   "the two branches of the inversion crossed at the mode, or a mode at an end mishandled",
+                   stats.triang((mode - left) / (right - left), loc=left, scale=right - left),
+                   sized("triangular", left, mode, right)))
+for p in (0.3, 0.95, 1e-3):
+    add(integer_check(f"geometric({p})",
+                      "failures counted in place of trials (NumPy's geometric counts from 1), or p off by 1%",
+                      stats.geom(p), stats.geom(min(p * 1.01, 1.0)), sized("geometric", p)))
+# Poisson means of gamma variates below 5 and, for the smaller p, far beyond.
+for n, p in ((2.5, 0.4), (0.3, 0.05)):
+    add(integer_check(f"negative_binomial({n}, {p})",
+                      "successes counted in place of failures, the gamma's rate taken as a scale, or p off by 1%",
+                      stats.nbinom(n, p), stats.nbinom(n, p * 1.01), sized("negative_binomial", n, p)))
+# Each sample drawn item by item, or its complement: fewer than 31 items,
+# where glibc's rand() shows (below).
+for good, bad, sample in ((30, 20, 10), (30, 20, 40), (500, 300, 775)):
+    add(integer_check(f"hypergeometric({good}, {bad}, {sample})",
+                      "good and bad items swapped, or the count of a complement not taken from ngood",
+                      stats.hypergeom(good + bad, good, sample), None,
+                      sized("hypergeometric", good, bad, sample)))
+
+
+def multinomial_check(n, pvals):
+    """Each count binomial(n, pvals[k]), Cov(N_i, N_j) = -n p_i p_j, every
+    draw adding up to n, and no trial in a category of probability 0."""
+    name = f"multinomial({n}, {pvals})"
+    guards = ("a conditional binomial of the wrong share: a category of probability 0 taking trials, the last "
+              "category short or over, or counts not adding up to n")
+    p = np.asarray(pvals, dtype=float)
+    positive = np.flatnonzero(p > 0)
+    laws = {k: stats.binom(n, p[k]) for k in positive}
+
+    def run():
+        draws = max(chi_square_draws(*integer_law(law, None)[1:]) for law in laws.values())
+        variates.seed(seed_for(name))
+        counts = np.asarray(variates.multinomial(n, p, size=draws))
+        parts = []
+        for k, law in laws.items():
+            support, p0, _ = integer_law(law, None)
+            observed = np.bincount(fold_tails(counts[:, k], support) - support[0], minlength=support.size)
+            parts.append(chi_square_result(name, guards, support, observed, p0,
+                                           f"counts[{k}]: binomial({n}, {p[k]})"))
+        centred = counts - n * p
+        labels, z = [], []
+        for i, j in itertools.combinations(positive, 2):
+            product = centred[:, i] * centred[:, j]
+            labels.append(f"cov counts[{i}] counts[{j}]")
+            z.append((product.mean() + n * p[i] * p[j]) / (product.std() / math.sqrt(draws)))
+        parts.append(zscore_result(name, guards, labels, z, draws, "covariances"))
+        result = combined(name, guards, parts, draws)
+        short = int(np.sum(counts.sum(axis=1) != n))
+        require(result, "draws whose counts do not add up to n", short, short == 0)
+        astray = int(counts[:, p == 0].sum())
+        return require(result, "trials in categories of probability 0", astray, astray == 0)
+    return Check(name, guards, run)
+
+
+add(multinomial_check(30, [0.1, 0.0, 0.25, 0.4, 0.25]))
+add(multinomial_check(3, [0.6, 0.3, 0.05, 0.05]))
+add(multinomial_check(2000, [0.02, 0.5, 0.48]))
+
+
+def dirichlet_check(alpha):
+    """Each component beta(alpha_k, alpha_0 - alpha_k), the covariance
+    (alpha_0 diag(alpha) - alpha alpha') / (alpha_0^2 (alpha_0 + 1)), and
+    every point on the simplex. A component near 1 is judged by 1 - x, the
+    sum of the others, which the double near 1 cannot resolve: it goes
+    through its distribution function as a uniform."""
+    a = np.asarray(alpha, dtype=float)
+    a0 = a.sum()
+    method = "gammas" if a.max() >= 0.1 else "logarithms of gammas"
+    name = f"dirichlet({alpha}) by {method}"
+    guards = ("a component off its beta law (a gamma of the wrong shape, a stick remainder lost to rounding, "
+              "components swapped), a wrong covariance, or a point off the simplex")
+    laws = [stats.beta(ak, a0 - ak) for ak in a]
+    rests = [stats.beta(a0 - ak, ak) for ak in a]
+
+    def run():
+        draws = max(ks_draws(law) for law in laws)
+        variates.seed(seed_for(name))
+        x = np.asarray(variates.dirichlet(a, size=draws))
+        parts = []
+        for k in range(a.size):
+            rest = np.delete(x, k, axis=1).sum(axis=1)
+            u = np.where(x[:, k] <= 0.5, laws[k].cdf(x[:, k]), rests[k].sf(rest))
+            parts.append(ks_result(name, guards, u, stats.uniform(),
+                                   f"x[{k}] through the beta({a[k]}, {a0 - a[k]:g}) distribution function"))
+        cov = (a0 * np.diag(a) - np.outer(a, a)) / (a0 ** 2 * (a0 + 1))
+        labels, z = moment_tests(x, a / a0, cov)
+        parts.append(zscore_result(name, guards, labels, z, draws, "means and covariances"))
+        worst = float(np.max(np.abs(x.sum(axis=1) - 1.0)))
+        return require(combined(name, guards, parts, draws), "largest |sum - 1|", worst,
+                       worst <= 4 * a.size * np.finfo(float).eps and np.all(x >= 0))
+    return Check(name, guards, run)
+
+
+add(dirichlet_check([0.5, 1.5, 3.0]))
+add(dirichlet_check([0.1, 0.3, 0.02]))
+add(dirichlet_check([0.05, 0.02, 0.08]))
+add(dirichlet_check([0.09, 0.01, 0.03, 0.06]))
+
+
 # ---- Where the C library's rand() shows ----
 # glibc's rand() is an additive lagged-Fibonacci generator, r[i] = r[i-3] +
 # r[i-31] (mod 2^32), and a variate made from many nearby numbers of its
@@ -489,6 +631,9 @@ add(inverse_wishart_check(20.0, True))
 # diagonal) and products of uniforms (Poisson by multiplication) come out
 # with their variance or skewness off by amounts that only millions of draws
 # show, and that vanish with a lag-free rand() (libvariates-pcg.so preloaded).
+# So do the hypergeometric's draws of 31 items or more, one uniform each: the
+# items 31 apart in one draw are drawn from dependent numbers; and F(0.7,
+# 2.5), a ratio of two gammas from adjacent numbers as in beta(0.3, 4).
 # The two gammas of beta(0.3, 4) are drawn from adjacent numbers; drawn from
 # distant parts of the same stream, the beta passes. Each check below is
 # sized to show its effect beyond doubt (a z-score of 6 or more in the moment
@@ -519,6 +664,22 @@ for mean, draws in ((30.0, 5_000_000), (50.0, 1_000_000), (100.0, 500_000), (300
     lagged(moment_check(f"poisson({mean}) moments",
                         "an error in the multiplication method (its limit or the count it returns)",
                         stats.poisson(mean), sized("poisson", mean), draws, discrete=True))
+
+def ks_check(name, guards, dist, draw, draws):
+    """The distribution of a fixed number of draws, for a law without the
+    moments that moment_check tests."""
+    def run():
+        variates.seed(seed_for(name))
+        return ks_result(name, guards, draw(draws), dist, name)
+    return Check(name, guards, run)
+
+
+lagged(ks_check("f(0.7, 2.5)", "swapped degrees of freedom, or a chi-squared not divided by its own",
+                stats.f(0.7, 2.5), sized("f", 0.7, 2.5), 16_000_000))
+lagged(moment_check("hypergeometric(500, 300, 200) moments",
+                    "an error in the drawing of items one at a time",
+                    stats.hypergeom(800, 500, 200), sized("hypergeometric", 500, 300, 200), 1_000_000,
+                    discrete=True))
 
 HALF = 25
 
@@ -552,6 +713,142 @@ lagged(moment_check("wishart(2 x 2, nu 30.0): W11 / Sigma11",
                     lambda n: in_chunks(lambda m: variates.wishart(30.0, scale_factor=SCALE_2, size=m)[:, 0, 0]
                                         / SCALE_2[0, 0] ** 2, n), 4_000_000))
 
+
+# ---- Where the C library's rand() shows in joint laws ----
+# The same dependence reaches beyond one variate's own law: successive
+# variates of one generator correlate at the lags where their numbers lie
+# about 31 apart, two generators called in turn correlate with each other,
+# the entries of one normal vector correlate from about 20 dimensions on
+# and those of one Wishart matrix from about 24 normals per matrix, whatever
+# nu is. A beta with one shape below 1 and the other above (a GS gamma
+# beside a Marsaglia-Tsang one) is off in its law. Each check is sized, as
+# above, to show its effect beyond doubt on glibc's rand() and otherwise
+# guards against an error in the generator.
+def serial_check(name, guards, draw, lags, draws):
+    """The correlation of successive variates at each lag."""
+    def run():
+        variates.seed(seed_for(name))
+        r, error = lag_correlations(draw(draws), lags)
+        return zscore_result(name, guards, [f"lag {k}" for k in lags], r / error, draws, "correlation by lag")
+    return Check(name, guards, run)
+
+
+lagged(serial_check("standard_normal: serial correlation, lags 1 to 40",
+                    "a normal delivered twice or the two of a pair related (the pair cache)",
+                    sized("standard_normal"), range(1, 41), 4_000_000))
+lagged(serial_check("poisson(20.0): serial correlation, lags 1 to 10",
+                    "a count that takes over the product or the uniforms of the count before it",
+                    lambda n: variates.poisson(20.0, size=n).astype(float), range(1, 11), 2_000_000))
+
+
+def alternation_check(name, guards, first, second, lags, pairs):
+    """Two generators called in turn: each with itself and with the other."""
+    def run():
+        variates.seed(seed_for(name))
+        labels, r, error = alternation_correlations(*alternating(first, second, pairs), lags)
+        return zscore_result(name, guards, labels, r / error, pairs, "correlations of x, y, x, y, ...")
+    return Check(name, guards, run)
+
+
+lagged(alternation_check("beta(2, 3) and exponential in turn: correlations",
+                         "one generator's call leaving state that the other's next call reads (a cached "
+                         "value or a uniform used twice)",
+                         lambda: variates.beta(2.0, 3.0), variates.exponential, 12, 600_000))
+lagged(moment_check("beta(0.2, 4.0) at 6,000,000 draws", "swapped shapes or a wrong ratio of the two gammas",
+                    stats.beta(0.2, 4.0), sized("beta", 0.2, 4.0), 6_000_000))
+
+
+def entry_moments_check(name, guards, draw, labels, mean, cov, draws, chunk):
+    """z-tests of the mean of every entry and, given cov, of every product
+    moment E[(x_a - m_a)(x_b - m_b)] against cov[a, b], for draw(m) giving m
+    rows of entries."""
+    def run():
+        variates.seed(seed_for(name))
+        sums = MomentSums(mean)
+        for start in range(0, draws, chunk):
+            sums.add(draw(min(chunk, draws - start)))
+        error, se = sums.mean_errors()
+        tests, z = [f"mean {label}" for label in labels], list(error / se)
+        if cov is not None:
+            error, se = sums.product_errors(cov)
+            for a, b in zip(*np.tril_indices(len(labels))):
+                tests.append(f"cov {labels[a]} {labels[b]}")
+                z.append(error[a, b] / se[a, b])
+        title = "means" if cov is None else "means and covariances"
+        return zscore_result(name, guards, tests, z, draws, title)
+    return Check(name, guards, run)
+
+
+lagged(entry_moments_check(
+    "multivariate_normal(d 20, identity factor): means and covariances of the entries",
+    "normals reused or misplaced in a long vector",
+    lambda m: variates.multivariate_normal(None, factor=np.eye(20), size=m),
+    [f"x{i + 1}" for i in range(20)], np.zeros(20), np.eye(20), 3_000_000, 250_000))
+
+WISHART_ENTRIES = np.tril_indices(4)
+lagged(entry_moments_check(
+    "wishart(4 x 4, nu 9.0, identity scale): means and covariances of the entries",
+    "a Bartlett factor with entries reused or misplaced, or diagonals of wrong degrees of freedom",
+    lambda m: variates.wishart(9.0, scale_factor=np.eye(4), size=m)[:, WISHART_ENTRIES[0],
+                                                                    WISHART_ENTRIES[1]],
+    [f"W{i + 1}{j + 1}" for i, j in zip(*WISHART_ENTRIES)], 9.0 * np.eye(4)[WISHART_ENTRIES],
+    wishart_entry_covariance(9.0, np.eye(4), WISHART_ENTRIES), 600_000, 100_000))
+
+INVERSE_ENTRIES = np.tril_indices(5)
+lagged(entry_moments_check(
+    "inverse_wishart(5 x 5, nu 14.0, identity scale): means of the entries",
+    "an inverse Wishart matrix off in its mean (Psi / (nu - p - 1))",
+    lambda m: variates.inverse_wishart(14.0, scale_factor=np.eye(5), size=m)[
+        :, INVERSE_ENTRIES[0], INVERSE_ENTRIES[1]],
+    [f"M{i + 1}{j + 1}" for i, j in zip(*INVERSE_ENTRIES)], np.eye(5)[INVERSE_ENTRIES] / (14.0 - 5 - 1), None,
+    1_200_000, 100_000))
+
 for check in CHECKS:
     if check.name in LAGGED:
         check.known_fault = RAND_LAGS
+
+
+# ---- Nearby seeds ----
+# The streams of seeds s and s + 1, compared draw by draw over many s: a
+# die face at one draw should agree between them one time in six, and the
+# uniforms should not correlate. On glibc they do, for some 70 draws: its
+# srand() fills the generator's table with seed * 16807^i mod (2^31 - 1),
+# linear in the seed, and the additive generator carries the difference of
+# two tables along. The shim mixes its seed, and derived streams are filled
+# from the seed sequence: their neighbours are unrelated.
+NEARBY_SEEDS = ("the source, not the generator: glibc's srand() fills its table with seed x 16807^i "
+                "mod (2^31 - 1), linear in the seed, so the streams of nearby seeds start from related "
+                "tables and stay related for some 70 draws")
+NEARBY_STREAMS, NEARBY_DRAWS = 10_000, 100
+
+
+def nearby_checks(streams, guards, rows):
+    """Die faces agreeing and uniforms correlating, draw by draw, between
+    the neighbouring rows of rows(first, count, draws)."""
+    labels = [f"draw {k + 1}" for k in range(NEARBY_DRAWS)]
+
+    def agreement():
+        name = f"{streams}: die faces agree by draw"
+        u = rows(seed_for(name), NEARBY_STREAMS + 1, NEARBY_DRAWS)
+        z = die_agreement(u[:-1], u[1:])[1]
+        return zscore_result(name, guards, labels, z, NEARBY_STREAMS, "agreement of the faces by draw")
+
+    def correlation():
+        name = f"{streams}: uniforms correlate by draw"
+        u = rows(seed_for(name), NEARBY_STREAMS + 1, NEARBY_DRAWS)
+        r, error = position_correlations(u[:-1], u[1:])
+        return zscore_result(name, guards, labels, r / error, NEARBY_STREAMS,
+                             "correlation of the uniforms by draw")
+    return [Check(f"{streams}: die faces agree by draw", guards, agreement),
+            Check(f"{streams}: uniforms correlate by draw", guards, correlation)]
+
+
+for check in nearby_checks("consecutive seeds s, s + 1",
+                           "the streams of nearby seeds related (a seed used as the state unmixed)",
+                           seeded_streams):
+    check.known_fault = NEARBY_SEEDS
+    add(check)
+for check in nearby_checks("derived streams, spawn keys k, k + 1",
+                           "derived streams related to their neighbours (the seed-sequence words or their "
+                           "map to the generator's state)", derived_streams):
+    add(check)

@@ -11,7 +11,9 @@ namespace suite {
 void define()
 {
     const double shapes[][2] = {{0.5, 0.5}, {2.0, 3.0}};
-    for (const auto &[a, b] : shapes) {
+    for (const auto &shape : shapes) {
+        // Not a structured binding: clang 14 cannot capture one.
+        const double a = shape[0], b = shape[1];
         const std::string label = a < 1.0 ? "a=0.5, b=0.5" : "a=2, b=3";
         Row simul("simul_beta", label);
         simul.run(kOurs, [=] {

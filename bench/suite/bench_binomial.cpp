@@ -100,7 +100,9 @@ void define()
     binomial_row(1000000, 0.0007, nullptr, 0);
     binomial_row(300, 0.9, nullptr, 0);
     binomial_row(100000, 0.0002, nullptr, 0);
-    for (int n : {2000, 10000, 100000, 1000000})
+    // Just past the inversion range, up to n·p = 720 where the pow() that
+    // finds (1 - p)^n too small is spared, and on.
+    for (int n : {1023, 1100, 1200, 1300, 1440, 1441, 2000, 10000, 100000, 1000000})
         binomial_row(n, 0.5, "binomial, (1 - p)^n < 2^-1022: n·p (p = 0.5)", n * 0.5);
     binomial_changing_row(20, 0.3);
     binomial_changing_row(1000, 0.01);

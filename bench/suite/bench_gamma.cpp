@@ -12,7 +12,9 @@ void define()
 {
     const double shapes[][2] = {{0.01, 1.0}, {0.5, 1.0}, {1.0, 1.0},  {1.0, 2.0},
                                 {3.0, 1.0},  {3.0, 2.0}, {100.0, 1.0}};
-    for (const auto &[shape, rate] : shapes) {
+    for (const auto &shape_rate : shapes) {
+        // Not a structured binding: clang 14 cannot capture one.
+        const double shape = shape_rate[0], rate = shape_rate[1];
         Row row("simul_gamma", labelled("shape=%g, rate=%g", shape, rate));
         row.run(kOurs, [=] {
             return [=] {

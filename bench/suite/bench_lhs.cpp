@@ -11,7 +11,9 @@ namespace suite {
 void define()
 {
     const int sizes[][2] = {{10, 5}, {100, 5}, {1000, 5}, {10000, 5}, {100, 2}, {100, 50}};
-    for (const auto &[n, d] : sizes) {
+    for (const auto &size : sizes) {
+        // Not a structured binding: clang 14 cannot capture one.
+        const int n = size[0], d = size[1];
         const std::string label = "n=" + std::to_string(n) + ", d=" + std::to_string(d);
         const bool on_plot = d == 5;
         Row small("generate_LHS_design", label);

@@ -1,4 +1,10 @@
-// Multivariate normal, with and without a mean.
+// Multivariate normal, with and without a mean, up to the wide vectors
+// whose product T z costs more than their normals.
+// GSL's declarations of the standard CBLAS, which the BLAS the program links
+// first serves (<cblas.h> would clash with them).
+#include <gsl/gsl_cblas.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,10 +14,35 @@
 #include "variates.h"
 
 namespace suite {
+namespace {
+
+// For context: the same d normals, then T z by the BLAS (z copied to out,
+// out = T out, the mean added), which sums each row in an order of its own.
+void normals_then_dtrmv(Row &row, const std::vector<double> &factor, int d, bool with_mean)
+{
+    const char *const who = "normals+dtrmv";
+    row.run(who, [=] {
+        return [=, out = std::vector<double>(d), work = std::vector<double>(d),
+                mean = std::vector<double>(d, 1.0)]() mutable {
+            for (double &z : work)
+                simul_std_normal(&z);
+            std::copy(work.begin(), work.end(), out.begin());
+            cblas_dtrmv(CblasRowMajor, CblasLower, CblasNoTrans, CblasNonUnit, d, factor.data(), d,
+                        out.data(), 1);
+            if (with_mean)
+                for (int i = 0; i < d; ++i)
+                    out[i] += mean[i];
+            return out[0];
+        };
+    });
+    row.context(who, "the same normals, T z by cblas_dtrmv, summed in the BLAS's own order");
+}
+
+}  // namespace
 
 void define()
 {
-    for (int d : {1, 2, 5, 10, 50, 100, 300}) {
+    for (int d : {1, 2, 5, 10, 50, 100, 200, 300, 500, 1000, 2000}) {
         const std::string label = "d=" + std::to_string(d);
         Row zero("simul_mult_normal_zero_mean", label);
         Row with_mean("simul_mult_normal", label);
@@ -35,6 +66,8 @@ void define()
                 return out[0];
             };
         });
+        normals_then_dtrmv(zero, factor, d, false);
+        normals_then_dtrmv(with_mean, factor, d, true);
         // GSL's takes a lower Cholesky factor as a gsl_matrix (its upper
         // triangle ignored) and a gsl_vector mean.
         for (Row *row : {&zero, &with_mean}) {

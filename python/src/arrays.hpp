@@ -1,6 +1,6 @@
-// Array plumbing of the bindings: sizes, conversions of array parameters,
-// NumPy broadcasting, and fills that stay interruptible. Nothing here draws:
-// the caller's draw function makes one C call per variate or block.
+// Array plumbing of the bindings: sizes, the conversion of array arguments
+// to what the C++ layer may read, NumPy broadcasting and the walk over
+// broadcast parameters. Nothing here draws.
 #ifndef VARIATES_PYTHON_ARRAYS_HPP
 #define VARIATES_PYTHON_ARRAYS_HPP
 
@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +17,17 @@ namespace variates_python {
 namespace py = pybind11;
 
 using Shape = std::vector<py::ssize_t>;
-using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
-// Parameters that broadcast: float64 in any memory order (a broadcast view
-// stays a view).
-using Doubles = py::array_t<double, py::array::forcecast>;
 
-[[noreturn]] inline void fail(const std::string &message)
-{
-    throw py::value_error(message);
-}
+// Every array handed to the C++ layer is float64 and aligned: NumPy hands
+// out misaligned views (np.frombuffer(b, offset=1)), which are copied.
+constexpr int kAligned = py::detail::npy_api::NPY_ARRAY_ALIGNED_;
+// Vectors and matrices: C-contiguous as well, as the C functions read them.
+using Reals = py::array_t<double, py::array::c_style | py::array::forcecast | kAligned>;
+// Parameters that broadcast: any memory order, so that a broadcast view
+// stays a view.
+using Doubles = py::array_t<double, py::array::forcecast | kAligned>;
 
-[[noreturn]] inline void raise_current_error()
-{
-    throw py::error_already_set();
-}
+[[noreturn]] inline void fail(const std::string &message) { throw py::value_error(message); }
 
 inline py::ssize_t element_count(const Shape &shape)
 {
@@ -42,34 +38,42 @@ inline py::ssize_t element_count(const Shape &shape)
     return count;
 }
 
-// An int argument (anything with __index__) as a long long; beyond that
-// range ValueError, as for any value the C interface cannot take.
-inline long long integer_of(py::handle x, const std::string &name)
+// An integer and not an array (a NumPy integer scalar is one).
+inline bool is_integer(py::handle x) { return !py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()); }
+
+// An integer argument (anything with __index__) as a double, for the rules
+// of the table; one beyond 64 bits stands at 2^63, so that every range
+// rule refuses it.
+inline double index_value(py::handle x)
 {
     const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(x.ptr()));
     if (!index)
-        raise_current_error();
+        throw py::error_already_set();
     int overflow = 0;
     const long long value = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
     if (overflow != 0)
-        fail(name + " is too large");
-    return value;
+        return overflow > 0 ? 9223372036854775808.0 : -9223372036854775808.0;
+    return static_cast<double>(value);
 }
 
 inline py::ssize_t dimension(py::handle item)
 {
-    const long long n = integer_of(item, "size");
-    if (n > PY_SSIZE_T_MAX)
+    const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(item.ptr()));
+    if (!index)
+        throw py::error_already_set();
+    int overflow = 0;
+    const long long n = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
+    if (overflow > 0 || n > PY_SSIZE_T_MAX)
         fail("size is too large");
-    if (n < 0)
+    if (overflow < 0 || n < 0)
         fail("negative dimensions are not allowed");
     return static_cast<py::ssize_t>(n);
 }
 
 // size: an int or a sequence of ints, as NumPy takes it.
-inline Shape shape_of(const py::object &size)
+inline Shape shape_of(py::handle size)
 {
-    const bool array_of_sizes = py::isinstance<py::array>(size) && size.cast<py::array>().ndim() > 0;
+    const bool array_of_sizes = py::isinstance<py::array>(size) && py::reinterpret_borrow<py::array>(size).ndim() > 0;
     if (!array_of_sizes && PyIndex_Check(size.ptr()))
         return {dimension(size)};
     if (!py::isinstance<py::sequence>(size) || py::isinstance<py::str>(size))
@@ -81,118 +85,81 @@ inline Shape shape_of(const py::object &size)
     return shape;
 }
 
-inline Shape concatenated(Shape leading, const Shape &trailing)
+inline Shape shape_of(const py::array &array) { return Shape(array.shape(), array.shape() + array.ndim()); }
+
+template <typename T> py::array_t<T> new_array(const Shape &shape) { return py::array_t<T>(shape); }
+
+// Where a fill's variates go: a new array of size's shape, or the caller's
+// out= as NumPy's Generator takes it (C-contiguous, aligned, writable, of
+// the result's dtype; with size as well, the two must agree).
+struct result_spec {
+    PyObject *size = nullptr;
+    PyObject *out = nullptr;
+
+    bool sized() const { return size || out; }
+
+    Shape shape() const
+    {
+        if (!out)
+            return shape_of(size);
+        if (!py::isinstance<py::array>(out))
+            throw py::type_error("out must be a NumPy array");
+        const Shape shape = shape_of(py::reinterpret_borrow<py::array>(out));
+        if (size && shape_of(size) != shape)
+            fail("size must match out.shape when used together");
+        return shape;
+    }
+
+    template <typename T> py::array_t<T> array(const Shape &shape) const
+    {
+        if (!out)
+            return new_array<T>(shape);
+        const auto given = py::reinterpret_borrow<py::array>(out);
+        const py::dtype expected = py::dtype::of<T>();
+        if (!given.dtype().equal(expected))
+            throw py::type_error("Supplied output array has the wrong type. Expected " +
+                                 py::str(static_cast<const py::object &>(expected)).cast<std::string>() + ", got " +
+                                 py::str(given.dtype()).cast<std::string>());
+        constexpr int layout = py::array::c_style | kAligned;
+        if ((given.flags() & layout) != layout || !given.writeable())
+            fail("Supplied output array is not contiguous, writable or aligned.");
+        return py::reinterpret_borrow<py::array_t<T>>(out);
+    }
+};
+
+// dtype= of a float fill: float32 (true) or float64 (false), as NumPy's
+// Generator takes them, else NumPy's TypeError.
+inline bool single_precision(PyObject *dtype, const char *function)
 {
-    leading.insert(leading.end(), trailing.begin(), trailing.end());
+    const py::dtype given = py::dtype::from_args(py::reinterpret_borrow<py::object>(dtype));
+    if (given.equal(py::dtype::of<float>()))
+        return true;
+    if (given.equal(py::dtype::of<double>()))
+        return false;
+    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " + function);
+}
+
+inline Shape concatenated(Shape leading, const std::vector<std::size_t> &trailing)
+{
+    for (std::size_t n : trailing)
+        leading.push_back(static_cast<py::ssize_t>(n));
     element_count(leading);
     return leading;
 }
 
-inline Shape shape_of(const py::array &array)
+// The values as a NumPy array, refused unless they are real numbers (bool
+// and integers convert).
+inline py::array real_view(py::handle values, const char *name)
 {
-    return Shape(array.shape(), array.shape() + array.ndim());
-}
-
-inline py::object numpy(const char *name)
-{
-    return py::module_::import("numpy").attr(name);
-}
-
-// The values as a NumPy array without copying, refused unless they are real
-// numbers (bool and integers convert).
-inline py::array real_view(const py::object &values, const std::string &name)
-{
-    const py::array array(values);  // raises what NumPy raises for what it cannot take
-    const char kind = array.dtype().kind();
+    const py::array view(py::reinterpret_borrow<py::object>(values));  // raises what NumPy raises
+    const char kind = view.dtype().kind();
     if (kind != 'f' && kind != 'i' && kind != 'u' && kind != 'b')
-        throw py::type_error(name + " must hold real numbers, not " + py::str(array.dtype()).cast<std::string>());
-    return array;
+        throw py::type_error(std::string(name) + " must hold real numbers, not " +
+                             py::str(view.dtype()).cast<std::string>());
+    return view;
 }
 
-// A C-contiguous float64 copy (or the array itself when it is one). A copy
-// that cannot be made raises the MemoryError NumPy reports.
-inline Reals contiguous_reals(const py::array &array)
-{
-    return Reals(array);
-}
-
-// A broadcasting parameter: a Python number as it stands (the common case,
-// and no array made), anything else as a float64 array, converted only when
-// it is not one.
-struct Parameter {
-    double scalar = 0.0;
-    std::optional<Doubles> array;
-};
-
-inline Parameter doubles(const py::object &values, const std::string &name)
-{
-    if (PyFloat_Check(values.ptr()))
-        return {PyFloat_AS_DOUBLE(values.ptr()), std::nullopt};
-    if (PyLong_Check(values.ptr())) {
-        const double x = PyLong_AsDouble(values.ptr());
-        if (!(x == -1.0 && PyErr_Occurred()))
-            return {x, std::nullopt};
-        PyErr_Clear();  // beyond a double: NumPy's conversion decides
-    }
-    return {0.0, Doubles(real_view(values, name))};
-}
-
-inline Shape shape_of(const Parameter &p)
-{
-    return p.array ? shape_of(*p.array) : Shape{};
-}
-
-inline Reals real_array(const py::object &values, const std::string &name, py::ssize_t ndim)
-{
-    const py::array array = real_view(values, name);
-    if (array.ndim() != ndim)
-        fail(name + " must have " + std::to_string(ndim) + " dimension" + (ndim == 1 ? "" : "s") + ", not " +
-             std::to_string(array.ndim()));
-    return contiguous_reals(array);
-}
-
-// A square n x n matrix of reals.
-inline Reals square_matrix(const py::object &matrix, const std::string &name)
-{
-    Reals m = real_array(matrix, name, 2);
-    if (m.shape(1) != m.shape(0))
-        fail(name + " must be square");
-    return m;
-}
-
-template <typename T> py::array_t<T> new_array(const Shape &shape)
-{
-    return py::array_t<T>(shape);
-}
-
-// Lets Ctrl-C through between the C calls of a long fill: KeyboardInterrupt
-// (or whatever a signal handler raises) propagates as soon as the chunk in
-// hand is drawn. The GIL stays held, as the one stream needs.
-inline void interruption_point()
-{
-    if (PyErr_CheckSignals() != 0)
-        raise_current_error();
-}
-
-// Calls draw(begin, end) over [0, count) in chunks of `chunk`, with an
-// interruption point after each.
-template <typename DrawRange> void in_chunks(py::ssize_t count, py::ssize_t chunk, DrawRange draw)
-{
-    for (py::ssize_t begin = 0; begin < count; begin += chunk) {
-        const py::ssize_t end = count - begin < chunk ? count : begin + chunk;
-        draw(begin, end);
-        interruption_point();
-    }
-}
-
-// The chunk for blocks of `cells` values: 16 blocks between interruption
-// points (a block may take many draws: a reservoir sample one per index of
-// its population), fewer for blocks of more than 256 values, at least one.
-inline py::ssize_t blocks_per_chunk(py::ssize_t cells)
-{
-    const py::ssize_t by_size = cells > 0 ? 4096 / cells : 16;
-    return by_size < 1 ? 1 : (by_size > 16 ? 16 : by_size);
-}
+// ---- Broadcasting ----
 
 // Shapes broadcast together as NumPy does (aligned at the right, a
 // dimension of 1 stretching), or ValueError.
@@ -208,70 +175,78 @@ inline Shape broadcast_together(const Shape &a, const Shape &b)
     return shape;
 }
 
-// N parameter arrays walked in C order of a shape they broadcast to, one
-// pointer per parameter (a stretched dimension has stride 0).
-template <std::size_t N> class Broadcast {
-public:
-    Broadcast(const std::array<Parameter, N> &params, const Shape &shape) : shape_(shape), index_(shape.size(), 0)
-    {
-        strides_.resize(shape.size());
-        for (std::size_t k = 0; k < N; ++k) {
-            if (!params[k].array) {
-                at_[k] = reinterpret_cast<const char *>(&params[k].scalar);
-                continue;  // strides of 0
-            }
-            const Doubles &p = *params[k].array;
-            at_[k] = reinterpret_cast<const char *>(p.data());
-            const std::size_t offset = shape.size() - static_cast<std::size_t>(p.ndim());
-            for (std::size_t d = 0; d < shape.size(); ++d) {
-                const bool own = d >= offset && p.shape(static_cast<py::ssize_t>(d - offset)) != 1;
-                strides_[d][k] = own ? p.strides(static_cast<py::ssize_t>(d - offset)) : 0;
-            }
-        }
-    }
-
-    std::array<double, N> values() const
-    {
-        std::array<double, N> v;
-        for (std::size_t k = 0; k < N; ++k)
-            v[k] = *reinterpret_cast<const double *>(at_[k]);
-        return v;
-    }
-
-    // The next element in C order (the last index fastest).
-    void next()
-    {
-        for (std::size_t d = shape_.size(); d-- > 0;) {
-            for (std::size_t k = 0; k < N; ++k)
-                at_[k] += strides_[d][k];
-            if (++index_[d] < shape_[d])
-                return;
-            for (std::size_t k = 0; k < N; ++k)
-                at_[k] -= strides_[d][k] * shape_[d];
-            index_[d] = 0;
-        }
-    }
-
-private:
-    Shape shape_;
-    Shape index_;
-    std::vector<std::array<py::ssize_t, N>> strides_;
-    std::array<const char *, N> at_{};
-};
-
-template <std::size_t N> Shape broadcast_shape(const std::array<Parameter, N> &params)
-{
-    Shape shape;
-    for (const Parameter &p : params)
-        shape = broadcast_together(shape, shape_of(p));
-    return shape;
-}
-
 // size must hold the parameters' shape: broadcasting them to it.
 inline void require_broadcastable(const Shape &params_shape, const Shape &size)
 {
     if (params_shape.size() > size.size() || broadcast_together(params_shape, size) != size)
         fail("shape mismatch: the parameters cannot be broadcast to size");
+}
+
+// The most arrays one walk reads: a scalar family's parameters.
+constexpr std::size_t kMostWalked = 4;
+
+// An array read as if broadcast to a shape: its data and, per dimension of
+// the shape, its stride in bytes (0 where it is stretched or lacks the
+// dimension).
+struct strided {
+    const char *data = nullptr;
+    Shape strides;
+};
+
+inline strided broadcast_to(const Doubles &array, const Shape &shape)
+{
+    strided s{reinterpret_cast<const char *>(array.data()), Shape(shape.size(), 0)};
+    const std::size_t offset = shape.size() - static_cast<std::size_t>(array.ndim());
+    for (std::size_t d = offset; d < shape.size(); ++d) {
+        const auto own = static_cast<py::ssize_t>(d - offset);
+        if (array.shape(own) != 1)
+            s.strides[d] = array.strides(own);
+    }
+    return s;
+}
+
+// Calls visit(at) for each element of shape in C order (the last index
+// fastest), at[k] pointing at the element of arrays[k]; the innermost
+// dimension is a plain loop.
+template <typename Visit> void walk(const Shape &shape, const std::vector<strided> &arrays, Visit visit)
+{
+    if (element_count(shape) == 0)
+        return;
+    const std::size_t m = arrays.size();
+    std::array<const char *, kMostWalked> at{};
+    for (std::size_t k = 0; k < m; ++k)
+        at[k] = arrays[k].data;
+    if (shape.empty()) {
+        visit(at.data());
+        return;
+    }
+    const std::size_t inner = shape.size() - 1;
+    const py::ssize_t row = shape[inner];
+    std::array<py::ssize_t, kMostWalked> step{};
+    for (std::size_t k = 0; k < m; ++k)
+        step[k] = arrays[k].strides[inner];
+    Shape index(inner, 0);
+    for (;;) {
+        std::array<const char *, kMostWalked> p = at;
+        for (py::ssize_t j = 0; j < row; ++j) {
+            visit(p.data());
+            for (std::size_t k = 0; k < m; ++k)
+                p[k] += step[k];
+        }
+        std::size_t d = inner;
+        for (;;) {  // the next row: an odometer over the outer dimensions
+            if (d == 0)
+                return;
+            --d;
+            for (std::size_t k = 0; k < m; ++k)
+                at[k] += arrays[k].strides[d];
+            if (++index[d] < shape[d])
+                break;
+            for (std::size_t k = 0; k < m; ++k)
+                at[k] -= arrays[k].strides[d] * shape[d];
+            index[d] = 0;
+        }
+    }
 }
 
 }  // namespace variates_python

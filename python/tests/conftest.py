@@ -8,11 +8,10 @@ import ctypes
 import re
 from pathlib import Path
 
-import variates  # noqa: F401  (loads libvariates.so.0)
+from variates import _core  # loads libvariates.so.0
 
 INCLUDE = Path(__file__).resolve().parents[2] / "include"
 HEADER = INCLUDE / "variates.h"
-FUNCTIONS = INCLUDE / "variates_functions.h"
 
 C = ctypes.CDLL("libvariates.so.0")
 LIBC = ctypes.CDLL(None)
@@ -20,60 +19,24 @@ LIBC.rand.restype = ctypes.c_int
 
 _CTYPES = {"d": ctypes.c_double, "i": ctypes.c_int, "p": ctypes.c_void_p}
 
-# Result and argument kinds of every exported function: d double, i int,
-# p pointer (arrays are passed as NumPy buffers).
-SIGNATURES = {
-    "setseedrng": ("", "i"),
-    "gen_random_number": ("", "p"),
-    "uniformrng": ("d", ""),
-    "simul_cont_uniform": ("", "pdd"),
-    "simul_discr_uniform": ("", "pii"),
-    "integerrng": ("i", "ii"),
-    "simul_std_normal": ("", "p"),
-    "normalrng": ("d", ""),
-    "simul_normal": ("", "pdd"),
-    "simul_2sdtranc_normal": ("", "pdddd"),
-    "simul_mixture_normal": ("", "pippp"),
-    "mixnormalrng": ("d", "ippp"),
-    "simul_gamma": ("", "pdd"),
-    "gammarng": ("d", "dd"),
-    "simul_inv_gamma": ("", "pdd"),
-    "invgammarng": ("d", "dd"),
-    "simul_beta": ("", "pdd"),
-    "betarng": ("d", "dd"),
-    "simul_gen_beta": ("", "pdddd"),
-    "gbetarng": ("d", "dddd"),
-    "simul_chi_squared": ("", "pi"),
-    "simul_exponential": ("", "pd"),
-    "exponentialrng": ("d", "d"),
-    "simul_std_cauchy": ("", "p"),
-    "stdcauchyrng": ("d", ""),
-    "simul_cauchy": ("", "pdd"),
-    "cauchyrng": ("d", "dd"),
-    "simul_discrete_distr": ("", "ppi"),
-    "discreterng": ("i", "pi"),
-    "simul_binomial": ("", "pid"),
-    "binomialrng": ("i", "id"),
-    "simul_poisson": ("", "pd"),
-    "poissonrng": ("i", "d"),
-    "simul_permutation": ("", "pi"),
-    "simul_indices_ordered_sample_no_replacement": ("", "pii"),
-    "simul_indices_sample_no_replacement": ("", "pii"),
-    "generate_LHS_design": ("", "piip"),
-    "generate_large_LHS_design": ("", "piip"),
-    "simul_mult_normal_zero_mean": ("", "ppip"),
-    "simul_mult_normal": ("", "pppip"),
-    "simul_mixture_mult_normal": ("", "pipppip"),
-    "simul_uniform_direction": ("", "pi"),
-    "simul_chol_wishart": ("", "ppiid"),
-    "simul_wishart": ("", "pppiid"),
-    "simul_invwishart": ("", "pppiid"),
-    "variates_save_state": ("i", "pi"),
-    "variates_restore_state": ("i", "pi"),
-    "variates_swap_state": ("i", "pi"),
-    "variates_seed_state": ("i", "pii"),
-    "variates_derive_state": ("i", "pipipi"),
-}
+
+# Result and argument kinds of every exported function, read from its
+# prototype in the public header: d double, i int, p pointer (arrays are
+# passed as NumPy buffers), "" for void.
+def _kind(declaration):
+    declaration = declaration.strip()
+    if "*" in declaration:
+        return "p"
+    return {"void": "", "double": "d", "int": "i"}[declaration.split()[-2] if " " in declaration else declaration]
+
+
+def _signatures():
+    prototypes = re.findall(r"^VARIATES_API\s+(\w+)\s+(\w+)\(([^)]*)\);", HEADER.read_text(), re.M)
+    return {name: (_kind(result), "".join(_kind(a) for a in arguments.split(",") if a.strip() not in ("", "void")))
+            for result, name, arguments in prototypes}
+
+
+SIGNATURES = _signatures()
 
 
 def declared_functions():
@@ -81,23 +44,26 @@ def declared_functions():
     return set(re.findall(r"^VARIATES_API [^(]*?(\w+)\(", HEADER.read_text(), re.M))
 
 
-def _x_macro_rows(list_name):
-    """The rows X(a, b, c) of one X-macro list of variates_functions.h."""
-    text = FUNCTIONS.read_text()
-    body = re.search(rf"#define {list_name}\(X\)(.*?)(?:\n\n|\n#)", text, re.S).group(1)
-    return re.findall(r"X\((\w+), (\w+), (\w+)\)", body)
+FUNCTIONS = _core._functions()  # (name, family, kind) of the one function list, as the module has it
 
 
 def listed_functions(kinds=None):
     """The exported names of the one function list, of the given kinds or
     of every kind."""
-    return {c_name for c_name, _, kind in _x_macro_rows("VARIATES_FUNCTIONS")
-            if kinds is None or kind in kinds}
+    return {c_name for c_name, _, kind in FUNCTIONS if kinds is None or kind in kinds}
+
+
+def list_family_of(c_name):
+    """The function list's family of a C function (its second column)."""
+    return next(family for name, family, _ in FUNCTIONS if name == c_name)
+
+
+FAMILIES = _core._families()  # the family table, as the module has it
 
 
 def python_family_names():
-    """The python column of the family list: the names the package must have."""
-    return [python for _, python, _ in _x_macro_rows("VARIATES_FAMILIES")]
+    """The Python names of the table's families: the names the package must have."""
+    return [family["python"] for family in FAMILIES if family["python"]]
 
 
 def c_function(name):
@@ -125,10 +91,12 @@ def empty_pair_cache():
         C.normalrng()  # that normal was fresh; its partner is held: take it
 
 
-def stream_state():
-    """What the next normal and the next rand() are: equal after two runs
-    exactly when both left rand() and the pair cache alike."""
-    return C.normalrng(), LIBC.rand()
+def live_state():
+    """The live stream's state (the generator behind rand() and the pair
+    cache), in the bytes a Generator's get_state() gives."""
+    state = ctypes.create_string_buffer(512)
+    assert C.variates_save_state(state, 512) == 0
+    return state.raw
 
 
 C.setseedrng.argtypes = [ctypes.c_int]

@@ -1,11 +1,12 @@
 """Bit-for-bit agreement with the C library.
 
-Each case draws a stream through the bindings and the same stream through
-the C functions themselves (ctypes, same shared object), from the same seed
-and an empty pair cache, and asserts identical bytes and an identical state
-afterwards (the next normal and the next rand()): a binding that skips,
-repeats or reorders a call, passes an argument wrongly or reads a result
-from the wrong place fails here.
+Each case draws a stream through the bindings (the module's default
+generator) and the same stream through the C functions themselves (ctypes,
+same shared object, the live stream), from the same seed and an empty pair
+cache, and asserts identical bytes and an identical state afterwards (the
+default generator's state against the live stream's): a binding that
+skips, repeats or reorders a call, passes an argument wrongly or reads a
+result from the wrong place fails here.
 """
 
 from typing import Callable, NamedTuple
@@ -15,8 +16,8 @@ import pytest
 
 import variates
 from conftest import (
-    C, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, listed_functions,
-    python_family_names, stream_state,
+    C, FAMILIES, FUNCTIONS, SIGNATURES, buffer, c_function, declared_functions, empty_pair_cache, list_family_of,
+    listed_functions, live_state, python_family_names,
 )
 
 SEED = 987654
@@ -49,6 +50,11 @@ def c_values(name, dtype, count, *arguments):
     return np.array([function(*rest) for _ in range(count)], dtype)
 
 
+def widened(c_call):
+    """The C int results as NumPy's default integer, which the package returns."""
+    return lambda: c_call().astype(np.int64)
+
+
 def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, python_kwargs=None, offset=0):
     """The array path (a 2-D size, to check C order) and the size=None path,
     each against count calls of the simul form and, where there is one, of
@@ -56,6 +62,7 @@ def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, pyt
     Python's (the library counts categories from 1)."""
     c_args = python_args if c_args is None else c_args
     kwargs = python_kwargs or {}
+    python_dtype = np.int64 if dtype == np.int32 else dtype
 
     def draw(**size):
         return getattr(variates, python_name)(*python_args, **kwargs, **size)
@@ -63,12 +70,12 @@ def scalar_cases(python_name, simul, value, dtype, python_args, c_args=None, pyt
     shown = [a.tolist() if isinstance(a, np.ndarray) else a for a in python_args]
     label = f"{python_name}{tuple(shown + [f'{k}={v}' for k, v in kwargs.items()])}"
     yield Case(label + "-array", (simul,), lambda: draw(size=(COUNT // 8, 8)).ravel() + offset,
-               lambda: c_fill(simul, dtype, COUNT, *c_args))
+               lambda: c_fill(simul, dtype, COUNT, *c_args).astype(python_dtype))
     yield Case(label + "-scalar", (simul,), lambda: np.array([draw() for _ in range(COUNT)], dtype) + offset,
                lambda: c_fill(simul, dtype, COUNT, *c_args))
     if value:
         yield Case(label + "-value-form", (value,), lambda: draw(size=COUNT) + offset,
-                   lambda: c_values(value, dtype, COUNT, *c_args))
+                   lambda: c_values(value, dtype, COUNT, *c_args).astype(python_dtype))
 
 
 PROBS = np.array([0.2, 0.5, 0.3])
@@ -198,13 +205,14 @@ STRUCTURED_CASES = [
     Case("permutation-array", ("simul_permutation",),
          repeated(20, lambda: variates.permutation(np.arange(1, 11, dtype=np.int32))),
          lambda: c_shuffles(afresh=True)),
-    Case("permutation-int", ("simul_permutation",), python_range_shuffles, lambda: c_shuffles(afresh=True)),
+    Case("permutation-int", ("simul_permutation",), python_range_shuffles,
+         widened(lambda: c_shuffles(afresh=True))),
     Case("ordered_sample", ("simul_indices_ordered_sample_no_replacement",),
          lambda: variates.ordered_sample(20, 6, size=30) + 1,
-         c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6))),
+         widened(c_repeated(30, lambda: c_sample("simul_indices_ordered_sample_no_replacement", 20, 6)))),
     Case("sample", ("simul_indices_sample_no_replacement",),
-         lambda: variates.sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
-         c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6))),
+         lambda: variates.reservoir_sample(20, 6, size=(5, 6)).reshape(30, 6) + 1,
+         widened(c_repeated(30, lambda: c_sample("simul_indices_sample_no_replacement", 20, 6)))),
     Case("lhs_design", ("generate_LHS_design",), lambda: variates.lhs_design(7, 3, size=5),
          c_repeated(5, lambda: c_lhs("generate_LHS_design", 7, 3))),
     Case("large_lhs_design", ("generate_large_LHS_design",), repeated(5, lambda: variates.large_lhs_design(7, 3)),
@@ -247,7 +255,43 @@ STRUCTURED_CASES = [
          c_repeated(10, lambda: c_matrices("simul_invwishart", SCALE_UPPER, "upper", 6.0, 2))),
 ]
 
-CASES = SCALAR_CASES + STRUCTURED_CASES
+
+def table_cases():
+    """Every scalar family of the table drawn by one C call, a value form
+    taking the family's parameters in the table's order, drawn through the
+    package at the table's defaults against that value form and against its
+    simul form: a new family of that shape is held to its C functions with
+    no case of its own."""
+    for family in FAMILIES:
+        names = family["c_functions"].split()
+        if not (family["python"] and family["scalar"] and not family["composed"] and len(names) == 1):
+            continue
+        value = names[0]
+        result, kinds = SIGNATURES[value]
+        primary = [p for p in family["parameters"] if p["stands_for"] < 0]
+        if not result or len(kinds) != len(primary) or any(p["fallback"] is None for p in primary):
+            continue
+        kwargs = {p["python"]: p["fallback"] for p in primary if p["python"]}
+        c_args = [int(p["fallback"]) if kind == "i" else p["fallback"] for p, kind in zip(primary, kinds)]
+        dtype = np.int32 if result == "i" else np.float64
+        draw = getattr(variates, family["python"])
+        label = f"table:{family['name']}"
+        yield Case(label + "-value-form", (value,), lambda draw=draw, kwargs=kwargs: draw(**kwargs, size=COUNT),
+                   widened_if(dtype, lambda value=value, c_args=c_args, dtype=dtype: c_values(value, dtype, COUNT,
+                                                                                           *c_args)))
+        for simul, _, kind in FUNCTIONS:
+            if kind == "simul" and list_family_of(simul) == list_family_of(value) and \
+                    SIGNATURES[simul] == ("", "p" + kinds):
+                yield Case(label + "-" + simul, (simul,), lambda draw=draw, kwargs=kwargs: draw(**kwargs, size=COUNT),
+                           widened_if(dtype, lambda simul=simul, c_args=c_args, dtype=dtype: c_fill(
+                               simul, dtype, COUNT, *c_args)))
+
+
+def widened_if(dtype, c_call):
+    return widened(c_call) if dtype == np.int32 else c_call
+
+
+CASES = SCALAR_CASES + STRUCTURED_CASES + list(table_cases())
 
 
 @pytest.mark.parametrize("case", CASES, ids=[case.id for case in CASES])
@@ -255,14 +299,13 @@ def test_stream_matches_the_c_library(case):
     empty_pair_cache()
     C.setseedrng(SEED)
     expected = case.c()
-    expected_state = stream_state()
+    expected_state = live_state()
 
-    empty_pair_cache()
     variates.seed(SEED)
     got = case.python()
     assert (got.dtype, got.shape) == (expected.dtype, expected.shape)
     assert got.tobytes() == expected.tobytes()
-    assert stream_state() == expected_state
+    assert variates.get_state() == expected_state
 
 
 def test_every_exported_function_has_a_case():
@@ -272,7 +315,7 @@ def test_every_exported_function_has_a_case():
     assert sorted(listed_functions() - covered) == []
 
 
-def test_the_signature_table_follows_the_function_list():
+def test_the_header_declares_the_function_list():
     assert set(SIGNATURES) == listed_functions() == declared_functions()
 
 
@@ -305,9 +348,35 @@ def test_broadcast_parameters_are_drawn_in_c_order(layout):
     empty_pair_cache()
     C.setseedrng(SEED)
     expected = c_normal_grid(np.ascontiguousarray(loc), np.ascontiguousarray(scale), 4)
-    empty_pair_cache()
     variates.seed(SEED)
     with_size = variates.normal(loc, scale, size=(3, 2, 3))
     without_size = variates.normal(loc=loc, scale=scale)
     assert without_size.shape == (2, 3)
     assert np.concatenate([with_size, without_size[None]]).tobytes() == expected.tobytes()
+
+
+# (python call of an array a, C function, its output dtype, its arguments for one element x of a)
+ONE_ARRAY_CASES = {
+    "normal(loc=a)": (lambda a: variates.normal(loc=a), "simul_normal", np.float64, lambda x: (x, 1.0)),
+    "gamma(a + 1, 3.0)": (lambda a: variates.gamma(a + 1.0, 3.0), "simul_gamma", np.float64,
+                          lambda x: (x + 1.0, 1 / 3.0)),
+    "gamma(2.0, a + 1), a scale for the rate": (lambda a: variates.gamma(2.0, a + 1.0), "simul_gamma", np.float64,
+                                                lambda x: (2.0, 1 / (x + 1.0))),
+    "poisson(a)": (lambda a: variates.poisson(a), "simul_poisson", np.int32, lambda x: (x,)),
+}
+
+
+@pytest.mark.parametrize("python, simul, dtype, arguments", ONE_ARRAY_CASES.values(), ids=ONE_ARRAY_CASES.keys())
+def test_one_array_parameter_is_drawn_in_c_order(python, simul, dtype, arguments):
+    a = np.asfortranarray(np.arange(12.0).reshape(3, 4) * 0.75)
+    empty_pair_cache()
+    C.setseedrng(SEED)
+    function = c_function(simul)
+    expected = np.empty(a.shape, dtype)
+    for i, x in enumerate(a.ravel(order="C")):
+        function(buffer(expected) + i * expected.itemsize, *arguments(float(x)))
+    expected_state = live_state()
+    variates.seed(SEED)
+    got = python(a)
+    assert got.tobytes() == expected.astype(got.dtype).tobytes()
+    assert variates.get_state() == expected_state

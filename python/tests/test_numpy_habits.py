@@ -13,7 +13,10 @@ import pytest
 import variates
 
 NUMPY_NAMES = ["uniform", "normal", "standard_normal", "gamma", "exponential", "beta", "chisquare",
-               "standard_cauchy", "binomial", "poisson", "multivariate_normal", "permutation", "shuffle"]
+               "standard_cauchy", "binomial", "poisson", "multivariate_normal", "permutation", "shuffle",
+               "random", "standard_gamma", "standard_exponential", "lognormal", "standard_t", "f", "weibull",
+               "laplace", "logistic", "pareto", "rayleigh", "gumbel", "triangular", "geometric",
+               "negative_binomial", "hypergeometric", "multinomial", "dirichlet"]
 N = 200_000
 
 
@@ -118,9 +121,29 @@ def test_permutation_and_shuffle_take_what_numpy_takes():
 def test_indices_count_from_zero():
     variates.seed(3)
     assert set(variates.discrete([0.2, 0.3, 0.5], size=1000)) == {0, 1, 2}
-    assert set(np.ravel(variates.sample(4, 4, size=50))) == {0, 1, 2, 3}
+    assert set(np.ravel(variates.reservoir_sample(4, 4, size=50))) == {0, 1, 2, 3}
     assert set(np.ravel(variates.ordered_sample(4, 2, size=50))) == {0, 1, 2, 3}
     assert set(variates.normal_mixture([0.5, 0.5], [0.0, 100.0], 0.0, size=100)) == {0.0, 100.0}
+
+
+def test_integer_results_are_numpys_default_integer():
+    variates.seed(12)
+    k = variates.poisson(1e5, size=5)
+    assert k.dtype == np.int64
+    assert abs((k * k).mean() - 1e10) < 1e8  # int32 products would wrap around
+    for draw in (lambda: variates.integer(0, 9, size=3), lambda: variates.binomial(5, 0.5, size=3),
+                 lambda: variates.discrete([0.5, 0.5], size=3), lambda: variates.permutation(3),
+                 lambda: variates.reservoir_sample(5, 2), lambda: variates.ordered_sample(5, 2, size=2)):
+        assert draw().dtype == np.int64
+
+
+def test_a_multivariate_normal_without_a_matrix_has_the_identity_covariance():
+    runs = []
+    for call in (lambda: variates.multivariate_normal([1.0, 2.0], size=5),
+                 lambda: variates.multivariate_normal([1.0, 2.0], factor=np.eye(2), size=5)):
+        variates.seed(4)
+        runs.append(call())
+    assert runs[0].tobytes() == runs[1].tobytes()
 
 
 def test_scalar_parameters_give_python_numbers():

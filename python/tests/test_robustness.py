@@ -61,7 +61,8 @@ def test_allocation_failures_raise(call):
 LONG_FILLS = {
     "binomial": "variates.binomial(1000, 0.5, size=30_000_000)",
     "chisquare, one slow variate after another": "variates.chisquare(100000, size=100000)",
-    "reservoir samples of a large population": "variates.sample(10**6, 1, size=20000)",
+    "reservoir samples of a large population": "variates.reservoir_sample(10**6, 1, size=20000)",
+    "reservoir samples of a quarter second each": "variates.reservoir_sample(2**26, 1, size=256)",
     "wishart matrices": "variates.wishart(60, np.eye(60), size=20000)",
     "inverse wishart matrices": "variates.inverse_wishart(60, np.eye(60), size=20000)",
 }

@@ -1,5 +1,4 @@
-#' @param n number of observations. If \code{length(n) > 1}, the length is
-#'   taken to be the number required.
 #' @details The parameters are recycled over the \code{n} draws as in
 #'   \pkg{stats}: draw \code{i} takes entry \code{(i - 1) \%\% length + 1} of
-#'   each.
+#'   each. Every combination of entries the draws take is checked before
+#'   anything is drawn, and a refusal names the entry (\code{shape[3]}).

@@ -13,9 +13,15 @@
  *
  *     cc -o golden tools/golden.c $(pkg-config --cflags --libs variates)
  *     ./golden > tests/testthat/golden.txt
+ *
+ * With --state SEED it writes instead the state variates_seed_state gives
+ * SEED, as hexadecimal bytes: run under the PCG32 shim
+ * (LD_PRELOAD=<prefix>/lib/libvariates-pcg.so), the state of another kind
+ * of generator than glibc's, which the tests' pcg-state.txt holds.
  */
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,6 +215,34 @@ static void index_sample(const char *name, int seed, void (*draw)(int *, int, in
 static void osample(void) { index_sample("osample", 28, simul_indices_ordered_sample_no_replacement); }
 static void sample(void) { index_sample("sample", 29, simul_indices_sample_no_replacement); }
 
+/* vrsample: the reservoir sample, then its entries shuffled. */
+static void sample_shuffled(void)
+{
+    int out[5];
+    begin("sample_shuffled", 40);
+    simul_indices_sample_no_replacement(out, 20, 5);
+    simul_permutation(out, 5);
+    for (int i = 0; i < 5; ++i)
+        put_int(out[i]);
+}
+
+/* The derived stream of root {2026} and key {1}: three uniforms, then three
+ * normals (the third holds its partner), then a uniform. */
+static void derived(void)
+{
+    const unsigned int root[] = {2026}, key[] = {1};
+    unsigned char state[VARIATES_STATE_SIZE];
+    begin("derived", 2026);
+    if (variates_derive_state(state, sizeof state, root, 1, key, 1) != VARIATES_STATE_OK ||
+        variates_restore_state(state, sizeof state) != VARIATES_STATE_OK)
+        exit(1);
+    for (int i = 0; i < 3; ++i)
+        put_double(uniformrng());
+    for (int i = 0; i < 3; ++i)
+        put_double(normalrng());
+    put_double(uniformrng());
+}
+
 static void design(const char *name, int seed,
                    void (*make)(double *, int, int, int *))
 {
@@ -324,13 +358,26 @@ static void seed_keep(void)
     put_double(normalrng());
 }
 
-int main(void)
+static int put_seed_state(int seed)
 {
+    unsigned char state[VARIATES_STATE_SIZE];
+    if (variates_seed_state(state, sizeof state, seed) != VARIATES_STATE_OK)
+        return 1;
+    for (size_t i = 0; i < sizeof state; ++i)
+        printf("%02x", state[i]);
+    printf("\n");
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && strcmp(argv[1], "--state") == 0)
+        return put_seed_state(atoi(argv[2]));
     void (*const cases[])(void) = {
         unif,  dunif,    norm,    tnorm,   normmix, gamma_rate, gamma_scale, invgamma,
         beta,  gbeta,    chisq,   exp_,    cauchy,  discrete,   binom,       pois,
         perm,  osample,  sample,  lhs,     largelhs, mvnorm,    mvnorm_zero, mvnormmix,
-        direction, wishartfactor, wishart, invwishart, seed_keep,
+        direction, wishartfactor, wishart, invwishart, seed_keep, sample_shuffled, derived,
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
         run_in_fresh_process(cases[i]);

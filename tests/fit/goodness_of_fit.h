@@ -8,8 +8,11 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <vector>
 
 namespace fit {
@@ -64,6 +67,50 @@ double equiprobable_p(Draw draw, Cdf cdf, long count, int buckets = 100)
         ++observed[cell];
     }
     return chi_square_p(observed, std::vector<double>(buckets, 1.0 / buckets));
+}
+
+// A named case of a continuous law: draws from a fixed seed against the
+// distribution function.
+struct FitCase {
+    const char *name;
+    unsigned seed;
+    std::function<double()> draw;
+    std::function<double(double)> cdf;
+};
+
+inline void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+
+// The distribution function of a Boost.Math distribution.
+template <typename Dist>
+std::function<double(double)> cdf_of(Dist dist)
+{
+    return [dist](double x) { return cdf(dist, x); };
+}
+
+// Chi-square p-value of `count` integer draws against the distribution
+// function `cdf`, over cells of `width` consecutive counts spanning
+// mean +- 8 sd, at least 20 cells per sd; the end cells take the tails.
+template <typename Draw, typename Cdf>
+double integer_fit_p(Draw draw, Cdf cdf, double mean, double sd, long count)
+{
+    const double width = std::max(1.0, std::floor(sd / 20.0));
+    const double lowest = std::max(0.0, std::floor(mean - 8.0 * sd));
+    const int cells = static_cast<int>(std::ceil(16.0 * sd / width)) + 2;
+    std::vector<double> probabilities(cells);
+    double below = 0.0;
+    for (int j = 0; j + 1 < cells; ++j) {
+        const double upto = cdf(lowest + (j + 1) * width - 1.0);
+        probabilities[j] = upto - below;
+        below = upto;
+    }
+    probabilities[cells - 1] = 1.0 - below;
+
+    std::vector<long> observed(cells, 0);
+    for (long i = 0; i < count; ++i) {
+        const double cell = std::floor((draw() - lowest) / width);
+        ++observed[static_cast<int>(std::clamp(cell, 0.0, cells - 1.0))];
+    }
+    return chi_square_p(observed, probabilities);
 }
 
 }  // namespace fit

@@ -14,32 +14,6 @@
 
 namespace {
 
-// Chi-square p-value of `count` integer draws against the distribution
-// function `cdf`, over cells of `width` consecutive counts spanning
-// mean +- 8 sd, at least 20 cells per sd; the end cells take the tails.
-template <typename Draw, typename Cdf>
-double integer_fit_p(Draw draw, Cdf cdf, double mean, double sd, long count)
-{
-    const double width = std::max(1.0, std::floor(sd / 20.0));
-    const double lowest = std::max(0.0, std::floor(mean - 8.0 * sd));
-    const int cells = static_cast<int>(std::ceil(16.0 * sd / width)) + 2;
-    std::vector<double> probabilities(cells);
-    double below = 0.0;
-    for (int j = 0; j + 1 < cells; ++j) {
-        const double upto = cdf(lowest + (j + 1) * width - 1.0);
-        probabilities[j] = upto - below;
-        below = upto;
-    }
-    probabilities[cells - 1] = 1.0 - below;
-
-    std::vector<long> observed(cells, 0);
-    for (long i = 0; i < count; ++i) {
-        const double cell = std::floor((draw() - lowest) / width);
-        ++observed[static_cast<int>(std::clamp(cell, 0.0, cells - 1.0))];
-    }
-    return fit::chi_square_p(observed, probabilities);
-}
-
 struct BinomialCase {
     const char *name;
     int n;
@@ -97,7 +71,7 @@ TEST_P(FitBinomial, MatchesTheExactDistribution)
     const BinomialCase &c = GetParam();
     setseedrng(5150);
     const boost::math::binomial dist(c.n, c.p);
-    const double p = integer_fit_p(
+    const double p = fit::integer_fit_p(
         [&] { return static_cast<double>(binomialrng(c.n, c.p)); },
         [&](double k) { return k < 0 ? 0.0 : k >= c.n ? 1.0 : cdf(dist, k); }, mean(dist),
         standard_deviation(dist), c.draws);
@@ -131,7 +105,7 @@ TEST_P(FitPoisson, MatchesTheExactDistribution)
     setseedrng(6160);
     const boost::math::poisson dist(c.mean);
     // Counts past INT_MAX are delivered as INT_MAX.
-    const double p = integer_fit_p(
+    const double p = fit::integer_fit_p(
         [&] { return static_cast<double>(poissonrng(c.mean)); },
         [&](double k) { return k < 0 ? 0.0 : k >= INT_MAX ? 1.0 : cdf(dist, k); }, c.mean,
         std::sqrt(c.mean), c.draws);

@@ -18,20 +18,8 @@
 
 namespace {
 
-struct FitCase {
-    const char *name;
-    unsigned seed;
-    std::function<double()> draw;
-    std::function<double(double)> cdf;
-};
-
-void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
-
-template <typename Dist>
-std::function<double(double)> cdf_of(Dist dist)
-{
-    return [dist](double x) { return boost::math::cdf(dist, x); };
-}
+using fit::cdf_of;
+using fit::FitCase;
 
 // Boost's gamma takes a scale, the reciprocal of the rate.
 std::function<double(double)> gamma_cdf(double shape, double rate)

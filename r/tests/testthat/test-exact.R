@@ -25,7 +25,8 @@ test_that("scalar variates are the C library's, parameters recycled", {
 test_that("permutations, samples and designs are the C library's", {
   expect_golden("perm", function() vrperm(8), "integer")
   expect_golden("osample", function() vrosample(20, 5), "integer")
-  expect_golden("sample", function() vrsample(20, 5), "integer")
+  expect_golden("sample", function() vrreservoir(20, 5), "integer")
+  expect_golden("sample_shuffled", function() vrsample(20, 5), "integer")
   expect_golden("lhs", function() vrlhs(4, 3))
   expect_golden("largelhs", function() vrlargelhs(4, 3))
 })

@@ -111,3 +111,27 @@ test_that("Wishart matrices follow their laws", {
   M <- vrinvwishart(draws, df, Sigma)
   expect_fits(solve(Sigma)[1, 1] / M[1, 1, ], pchisq, df - 3 + 1)
 })
+
+test_that("the families built on the generators follow stats' laws", {
+  vrseed(108)
+  expect_fits(vrlnorm(draws, 1, 0.5), plnorm, 1, 0.5)
+  expect_fits(vrt(draws, 4), pt, 4)
+  expect_fits(vrt(draws, 2.5), pt, 2.5)
+  expect_fits(vrf(draws, 3, 10), pf, 3, 10)
+  expect_fits(vrweibull(draws, 2, 3), pweibull, 2, 3)
+  expect_fits(vrlogis(draws, 1, 2), plogis, 1, 2)
+  expect_counts_fit(vrgeom(draws, 0.2), function(x) pgeom(x, 0.2), 0:15)
+  expect_counts_fit(vrnbinom(draws, 3, 0.4), function(x) pnbinom(x, 3, 0.4), 0:15)
+  expect_counts_fit(vrnbinom(draws, 2.5, mu = 10), function(x) pnbinom(x, 2.5, mu = 10), seq(0, 30, by = 2))
+  expect_counts_fit(vrhyper(draws, 10, 7, 8), function(x) phyper(x, 10, 7, 8), 2:7)
+  counts <- vrmultinom(draws, 10, c(0.2, 0.3, 0.5))
+  expect_counts_fit(counts[2, ], function(x) pbinom(x, 10, 0.3), 0:6)
+})
+
+test_that("vrsample's orders are uniform, as sample.int's are", {
+  vrseed(109)
+  orders <- replicate(6000, sum(vrsample(3) * c(100, 10, 1)))
+  expect_counts_fit(match(orders, c(123, 132, 213, 231, 312, 321)), function(x) x / 6, 1:5)
+  firsts <- replicate(5000, vrsample(5, 2)[1])
+  expect_counts_fit(firsts, function(x) x / 5, 1:4)
+})

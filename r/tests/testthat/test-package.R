@@ -1,4 +1,4 @@
-test_that("every family of the library's list has its R function", {
+test_that("every family of the table has its R function", {
   families <- .Call(variates:::C_vr_family_names)
   expect_gt(length(families), 20)
   missing <- setdiff(families, getNamespaceExports("variates"))
