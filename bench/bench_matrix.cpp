@@ -93,7 +93,8 @@ void BM_WishartFamily(benchmark::State &state)
 const int kBlasContext = [] {
     // OpenBLAS on one thread, as the generators' callers are compared.
     using SetThreads = void (*)(int);
-    if (auto set_threads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads")))
+    if (auto set_threads =
+            reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads")))
         set_threads(1);
     Dl_info info{};
     const bool found = dladdr(dlsym(RTLD_DEFAULT, "cblas_dtrmm"), &info) != 0;
@@ -122,14 +123,20 @@ BENCHMARK_TEMPLATE(BM_LowerFactorProduct, variates_internal::lower_factor_produc
 const int kVectorPaths = [] {
     namespace product = variates_internal::lower_factor_product;
     if (__builtin_cpu_supports("avx2"))
-        benchmark::RegisterBenchmark("BM_LowerFactorProduct/avx2", BM_LowerFactorProduct<product::product_avx2>)
+        benchmark::RegisterBenchmark("BM_LowerFactorProduct/avx2",
+                                     BM_LowerFactorProduct<product::product_avx2>)
             ->Apply(product_sizes);
     if (__builtin_cpu_supports("avx512f"))
-        benchmark::RegisterBenchmark("BM_LowerFactorProduct/avx512", BM_LowerFactorProduct<product::product_avx512>)
+        benchmark::RegisterBenchmark("BM_LowerFactorProduct/avx512",
+                                     BM_LowerFactorProduct<product::product_avx512>)
             ->Apply(product_sizes);
     return 0;
 }();
 BENCHMARK_TEMPLATE(BM_WishartFamily, simul_wishart)
-    ->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);
+    ->RangeMultiplier(2)
+    ->Range(2, 200)
+    ->Complexity(benchmark::oNCubed);
 BENCHMARK_TEMPLATE(BM_WishartFamily, simul_invwishart)
-    ->RangeMultiplier(2)->Range(2, 200)->Complexity(benchmark::oNCubed);
+    ->RangeMultiplier(2)
+    ->Range(2, 200)
+    ->Complexity(benchmark::oNCubed);

@@ -42,12 +42,37 @@ public:
 
     double real()
     {
-        static const double special[] = {
-            0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 5.0, 4.99, 37.7, 38.0, 708.0, 710.0, 745.0, 1e3, 1e6,
-            1e9, 1e12, 1e300, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -DBL_MAX, 1.0 - DBL_EPSILON,
-            1.0 + DBL_EPSILON, 0x1p-1022, 2147483647.0, 2147483648.0,
-            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
+        static const double special[] = {0.0,
+                                         -0.0,
+                                         1.0,
+                                         -1.0,
+                                         0.5,
+                                         2.0,
+                                         5.0,
+                                         4.99,
+                                         37.7,
+                                         38.0,
+                                         708.0,
+                                         710.0,
+                                         745.0,
+                                         1e3,
+                                         1e6,
+                                         1e9,
+                                         1e12,
+                                         1e300,
+                                         DBL_MAX,
+                                         DBL_MIN,
+                                         DBL_TRUE_MIN,
+                                         -DBL_MAX,
+                                         1.0 - DBL_EPSILON,
+                                         1.0 + DBL_EPSILON,
+                                         0x1p-1022,
+                                         2147483647.0,
+                                         2147483648.0,
+                                         std::numeric_limits<double>::infinity(),
+                                         -std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::quiet_NaN(),
+                                         -std::numeric_limits<double>::quiet_NaN()};
         switch (byte() % 4) {
         case 0:
             return raw<double>();
@@ -62,8 +87,8 @@ public:
 
     int integer()
     {
-        static const int special[] = {0, 1, -1, 2, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1,
-                                      1022, 1023, 1 << 20};
+        static const int special[] = {0,           1,           -1,   2,    INT_MAX, INT_MIN,
+                                      INT_MAX - 1, INT_MIN + 1, 1022, 1023, 1 << 20};
         switch (byte() % 3) {
         case 0:
             return raw<int>();

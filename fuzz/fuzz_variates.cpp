@@ -67,16 +67,23 @@ Guarded<double> reals(FuzzInput &in, int count)
     return g;
 }
 
-bool in_range(int k, int lo, int hi) { return lo <= k && k <= hi; }
+bool in_range(int k, int lo, int hi)
+{
+    return lo <= k && k <= hi;
+}
 
-bool valid_gamma(double shape, double rate) { return shape > 0 && rate > 0; }
+bool valid_gamma(double shape, double rate)
+{
+    return shape > 0 && rate > 0;
+}
 
 void check_gamma_like(double x, double shape, double rate, long drawn)
 {
     if (valid_gamma(shape, rate))
         require(!(x < 0), "gamma variate below 0");
     else
-        require(std::isnan(x) && drawn == 0, "invalid gamma parameters must give NaN, nothing drawn");
+        require(std::isnan(x) && drawn == 0,
+                "invalid gamma parameters must give NaN, nothing drawn");
 }
 
 void check_discrete_uniform(int k, int a, int b)
@@ -94,8 +101,8 @@ void check_truncated_normal(double x, double mean, double sd, double lower, doub
     if (!(sd > 0 && lower <= upper && std::isfinite(mean) && std::isfinite(sd)) ||
         std::isnan(lower) || std::isnan(upper) || (lower == upper && std::isinf(lower)))
         return;  // no meaningful variate: documented as NaN
-    const double tolerance = 1e-9 * (std::fabs(mean) + sd) +
-                             1e-12 * std::max(std::fabs(lower), std::fabs(upper));
+    const double tolerance =
+        1e-9 * (std::fabs(mean) + sd) + 1e-12 * std::max(std::fabs(lower), std::fabs(upper));
     const bool inside = x >= lower - tolerance && x <= upper + tolerance;
     if (!inside)
         std::fprintf(stderr, "mean %.17g sd %.17g lower %.17g upper %.17g gave %.17g\n", mean, sd,
@@ -125,7 +132,8 @@ void check_sample(Guarded<int> &out, int N, int n, bool ordered)
             require(values[k - 1] < values[k], "ordered sample not increasing");
     }
     std::sort(values.begin(), values.end());
-    require(std::adjacent_find(values.begin(), values.end()) == values.end(), "index sampled twice");
+    require(std::adjacent_find(values.begin(), values.end()) == values.end(),
+            "index sampled twice");
 }
 
 void fuzz_matrix(FuzzInput &in, Fn which)
@@ -159,7 +167,8 @@ using StateBytes = std::vector<unsigned char>;
 StateBytes live_state()
 {
     StateBytes s(VARIATES_STATE_SIZE);
-    require(variates_save_state(s.data(), VARIATES_STATE_SIZE) == VARIATES_STATE_OK, "save refused");
+    require(variates_save_state(s.data(), VARIATES_STATE_SIZE) == VARIATES_STATE_OK,
+            "save refused");
     return s;
 }
 
@@ -199,10 +208,18 @@ void fuzz_state(FuzzInput &in, Fn which)
     const long before = rand_calls;
     int code = VARIATES_STATE_OK;
     switch (which) {
-    case Fn::variates_save_state: code = variates_save_state(buffer.data(), size); break;
-    case Fn::variates_restore_state: code = variates_restore_state(buffer.data(), size); break;
-    case Fn::variates_swap_state: code = variates_swap_state(buffer.data(), size); break;
-    case Fn::variates_seed_state: code = variates_seed_state(buffer.data(), size, in.integer()); break;
+    case Fn::variates_save_state:
+        code = variates_save_state(buffer.data(), size);
+        break;
+    case Fn::variates_restore_state:
+        code = variates_restore_state(buffer.data(), size);
+        break;
+    case Fn::variates_swap_state:
+        code = variates_swap_state(buffer.data(), size);
+        break;
+    case Fn::variates_seed_state:
+        code = variates_seed_state(buffer.data(), size, in.integer());
+        break;
     default: {  // variates_derive_state
         const int entropy_words = in.size(8), key_words = in.size(8);
         std::vector<unsigned int> entropy(8), key(8);
@@ -218,7 +235,8 @@ void fuzz_state(FuzzInput &in, Fn which)
     require(rand_calls == before, "a state function drew");
     require(buffer.guards_intact(), "a state function wrote outside the state");
     if (code != VARIATES_STATE_OK) {
-        require(code >= VARIATES_STATE_ARGUMENT && code <= VARIATES_STATE_TOO_SMALL, "unknown code");
+        require(code >= VARIATES_STATE_ARGUMENT && code <= VARIATES_STATE_TOO_SMALL,
+                "unknown code");
         require(buffer.untouched() && live_state() == live, "a refusal changed something");
         return;
     }
@@ -240,7 +258,8 @@ void fuzz_state(FuzzInput &in, Fn which)
 
 // The generic call: each argument a number from the input, taken in order
 // (a braced list is evaluated left to right), a simul form's output a local.
-template <class T> T number(FuzzInput &in)
+template <class T>
+T number(FuzzInput &in)
 {
     if constexpr (std::is_floating_point_v<T>)
         return in.real();
@@ -248,27 +267,35 @@ template <class T> T number(FuzzInput &in)
         return in.integer();
 }
 
-template <class R, class... A> constexpr bool takes_numbers(R (*)(A...)) { return (std::is_arithmetic_v<A> && ...); }
+template <class R, class... A>
+constexpr bool takes_numbers(R (*)(A...))
+{
+    return (std::is_arithmetic_v<A> && ...);
+}
 
-template <class T, class... A> constexpr bool takes_numbers(void (*)(T *, A...))
+template <class T, class... A>
+constexpr bool takes_numbers(void (*)(T *, A...))
 {
     return std::is_arithmetic_v<T> && (std::is_arithmetic_v<A> && ...);
 }
 
-template <class R, class... A> void call_with_numbers(R (*f)(A...), FuzzInput &in)
+template <class R, class... A>
+void call_with_numbers(R (*f)(A...), FuzzInput &in)
 {
     const std::tuple<A...> arguments{number<A>(in)...};
     std::apply(f, arguments);
 }
 
-template <class T, class... A> void call_with_numbers(void (*f)(T *, A...), FuzzInput &in)
+template <class T, class... A>
+void call_with_numbers(void (*f)(T *, A...), FuzzInput &in)
 {
     const std::tuple<A...> arguments{number<A>(in)...};
     T out{};
     std::apply([&](A... a) { f(&out, a...); }, arguments);
 }
 
-template <auto F> void fuzz_generically(FuzzInput &in, const char *name)
+template <auto F>
+void fuzz_generically(FuzzInput &in, const char *name)
 {
     if constexpr (takes_numbers(F)) {
         call_with_numbers(F, in);
@@ -278,7 +305,8 @@ template <auto F> void fuzz_generically(FuzzInput &in, const char *name)
     }
 }
 
-#define VARIATES_GENERIC(c_name, family, kind) [](FuzzInput &in) { fuzz_generically<c_name>(in, #c_name); },
+#define VARIATES_GENERIC(c_name, family, kind) \
+    [](FuzzInput &in) { fuzz_generically<c_name>(in, #c_name); },
 constexpr void (*kGeneric[])(FuzzInput &) = {VARIATES_FUNCTIONS(VARIATES_GENERIC)};
 #undef VARIATES_GENERIC
 
@@ -292,22 +320,53 @@ void fuzz_one(FuzzInput &in)
     auto drawn = [before] { return rand_calls - before; };
 
     switch (which) {
-    case Fn::setseedrng: setseedrng(in.integer()); break;
-    case Fn::gen_random_number: gen_random_number(&x); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
-    case Fn::uniformrng: x = uniformrng(); require(x > 0 && x < 1, "uniform outside (0, 1)"); break;
-    case Fn::simul_cont_uniform: { const double a = in.real(), b = in.real(); simul_cont_uniform(&x, a, b); break; }
-    case Fn::simul_discr_uniform: { const int a = in.integer(), b = in.integer(); simul_discr_uniform(&k, a, b); check_discrete_uniform(k, a, b); break; }
-    case Fn::integerrng: { const int a = in.integer(), b = in.integer(); check_discrete_uniform(integerrng(a, b), a, b); break; }
-    case Fn::simul_std_normal: simul_std_normal(&x); require(std::isfinite(x), "normal not finite"); break;
-    case Fn::normalrng: require(std::isfinite(normalrng()), "normal not finite"); break;
-    case Fn::simul_normal: { const double m = in.real(), s = in.real(); simul_normal(&x, m, s); break; }
+    case Fn::setseedrng:
+        setseedrng(in.integer());
+        break;
+    case Fn::gen_random_number:
+        gen_random_number(&x);
+        require(x > 0 && x < 1, "uniform outside (0, 1)");
+        break;
+    case Fn::uniformrng:
+        x = uniformrng();
+        require(x > 0 && x < 1, "uniform outside (0, 1)");
+        break;
+    case Fn::simul_cont_uniform: {
+        const double a = in.real(), b = in.real();
+        simul_cont_uniform(&x, a, b);
+        break;
+    }
+    case Fn::simul_discr_uniform: {
+        const int a = in.integer(), b = in.integer();
+        simul_discr_uniform(&k, a, b);
+        check_discrete_uniform(k, a, b);
+        break;
+    }
+    case Fn::integerrng: {
+        const int a = in.integer(), b = in.integer();
+        check_discrete_uniform(integerrng(a, b), a, b);
+        break;
+    }
+    case Fn::simul_std_normal:
+        simul_std_normal(&x);
+        require(std::isfinite(x), "normal not finite");
+        break;
+    case Fn::normalrng:
+        require(std::isfinite(normalrng()), "normal not finite");
+        break;
+    case Fn::simul_normal: {
+        const double m = in.real(), s = in.real();
+        simul_normal(&x, m, s);
+        break;
+    }
     case Fn::simul_2sdtranc_normal: {
         const double m = in.real(), s = in.real(), lo = in.real(), hi = in.real();
         simul_2sdtranc_normal(&x, m, s, lo, hi);
         check_truncated_normal(x, m, s, lo, hi);
         break;
     }
-    case Fn::simul_mixture_normal: case Fn::mixnormalrng: {
+    case Fn::simul_mixture_normal:
+    case Fn::mixnormalrng: {
         const int K = in.size(kMaxVector);
         const int cells = std::max(K, 1);
         Guarded<double> probs = reals(in, cells), means = reals(in, cells), sds = reals(in, cells);
@@ -318,11 +377,32 @@ void fuzz_one(FuzzInput &in)
         require(probs.untouched() && means.untouched() && sds.untouched(), "mixture input written");
         break;
     }
-    case Fn::simul_gamma: { const double a = in.real(), b = in.real(); simul_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case Fn::gammarng: { const double a = in.real(), b = in.real(); x = gammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case Fn::simul_inv_gamma: { const double a = in.real(), b = in.real(); simul_inv_gamma(&x, a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case Fn::invgammarng: { const double a = in.real(), b = in.real(); x = invgammarng(a, b); check_gamma_like(x, a, b, drawn()); break; }
-    case Fn::simul_beta: case Fn::betarng: {
+    case Fn::simul_gamma: {
+        const double a = in.real(), b = in.real();
+        simul_gamma(&x, a, b);
+        check_gamma_like(x, a, b, drawn());
+        break;
+    }
+    case Fn::gammarng: {
+        const double a = in.real(), b = in.real();
+        x = gammarng(a, b);
+        check_gamma_like(x, a, b, drawn());
+        break;
+    }
+    case Fn::simul_inv_gamma: {
+        const double a = in.real(), b = in.real();
+        simul_inv_gamma(&x, a, b);
+        check_gamma_like(x, a, b, drawn());
+        break;
+    }
+    case Fn::invgammarng: {
+        const double a = in.real(), b = in.real();
+        x = invgammarng(a, b);
+        check_gamma_like(x, a, b, drawn());
+        break;
+    }
+    case Fn::simul_beta:
+    case Fn::betarng: {
         const double a = in.real(), b = in.real();
         x = which == Fn::simul_beta ? (simul_beta(&x, a, b), x) : betarng(a, b);
         if (a > 0 && b > 0)
@@ -331,36 +411,72 @@ void fuzz_one(FuzzInput &in)
             require(std::isnan(x), "invalid beta shape must give NaN");
         break;
     }
-    case Fn::simul_gen_beta: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); simul_gen_beta(&x, a, b, l, u); break; }
-    case Fn::gbetarng: { const double a = in.real(), b = in.real(), l = in.real(), u = in.real(); gbetarng(a, b, l, u); break; }
+    case Fn::simul_gen_beta: {
+        const double a = in.real(), b = in.real(), l = in.real(), u = in.real();
+        simul_gen_beta(&x, a, b, l, u);
+        break;
+    }
+    case Fn::gbetarng: {
+        const double a = in.real(), b = in.real(), l = in.real(), u = in.real();
+        gbetarng(a, b, l, u);
+        break;
+    }
     case Fn::simul_chi_squared: {
         const int dof = in.size(kMaxDegrees);
         simul_chi_squared(&x, dof);
         require(dof > 0 ? !(x < 0) : (x == 0.0 && drawn() == 0), "chi-squared");
         break;
     }
-    case Fn::simul_exponential: { const double r = in.real(); simul_exponential(&x, r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
-    case Fn::exponentialrng: { const double r = in.real(); x = exponentialrng(r); require(!(r > 0) || !(x < 0), "exponential below 0"); break; }
-    case Fn::simul_std_cauchy: simul_std_cauchy(&x); require(std::isfinite(x), "Cauchy not finite"); break;
-    case Fn::stdcauchyrng: require(std::isfinite(stdcauchyrng()), "Cauchy not finite"); break;
-    case Fn::simul_cauchy: { const double l = in.real(), s = in.real(); simul_cauchy(&x, l, s); break; }
-    case Fn::cauchyrng: { const double l = in.real(), s = in.real(); cauchyrng(l, s); break; }
-    case Fn::simul_discrete_distr: case Fn::discreterng: {
+    case Fn::simul_exponential: {
+        const double r = in.real();
+        simul_exponential(&x, r);
+        require(!(r > 0) || !(x < 0), "exponential below 0");
+        break;
+    }
+    case Fn::exponentialrng: {
+        const double r = in.real();
+        x = exponentialrng(r);
+        require(!(r > 0) || !(x < 0), "exponential below 0");
+        break;
+    }
+    case Fn::simul_std_cauchy:
+        simul_std_cauchy(&x);
+        require(std::isfinite(x), "Cauchy not finite");
+        break;
+    case Fn::stdcauchyrng:
+        require(std::isfinite(stdcauchyrng()), "Cauchy not finite");
+        break;
+    case Fn::simul_cauchy: {
+        const double l = in.real(), s = in.real();
+        simul_cauchy(&x, l, s);
+        break;
+    }
+    case Fn::cauchyrng: {
+        const double l = in.real(), s = in.real();
+        cauchyrng(l, s);
+        break;
+    }
+    case Fn::simul_discrete_distr:
+    case Fn::discreterng: {
         const int K = in.size(kMaxVector);
         Guarded<double> probs = reals(in, std::max(K, 1));
-        k = which == Fn::simul_discrete_distr ? (simul_discrete_distr(&k, probs.data(), K), k) : discreterng(probs.data(), K);
-        require(in_range(k, 1, std::max(K, 1)) && drawn() == 1, "category outside 1..K or not one draw");
+        k = which == Fn::simul_discrete_distr ? (simul_discrete_distr(&k, probs.data(), K), k)
+                                              : discreterng(probs.data(), K);
+        require(in_range(k, 1, std::max(K, 1)) && drawn() == 1,
+                "category outside 1..K or not one draw");
         require(probs.untouched(), "probabilities written");
         break;
     }
-    case Fn::simul_binomial: case Fn::binomialrng: {
+    case Fn::simul_binomial:
+    case Fn::binomialrng: {
         const int n = in.integer();
         const double p = in.real();
         k = which == Fn::simul_binomial ? (simul_binomial(&k, n, p), k) : binomialrng(n, p);
         require(in_range(k, 0, std::max(n, 0)), "binomial count outside 0..n");
         break;
     }
-    case Fn::simul_poisson: case Fn::poissonrng: {
+    case Fn::simul_poisson:
+    case Fn::poissonrng: {
         const double mean = in.real();
         k = which == Fn::simul_poisson ? (simul_poisson(&k, mean), k) : poissonrng(mean);
         require(k >= 0, "Poisson count below 0");
@@ -384,7 +500,8 @@ void fuzz_one(FuzzInput &in)
         }
         break;
     }
-    case Fn::simul_indices_ordered_sample_no_replacement: case Fn::simul_indices_sample_no_replacement: {
+    case Fn::simul_indices_ordered_sample_no_replacement:
+    case Fn::simul_indices_sample_no_replacement: {
         const int N = in.size(kMaxPopulation);
         const int n = in.size(kMaxVector);
         if (N < n)
@@ -403,23 +520,28 @@ void fuzz_one(FuzzInput &in)
             check_sample(out, N, n, which == Fn::simul_indices_ordered_sample_no_replacement);
         break;
     }
-    case Fn::generate_LHS_design: case Fn::generate_large_LHS_design: {
+    case Fn::generate_LHS_design:
+    case Fn::generate_large_LHS_design: {
         const int n = in.size(64), d = in.size(16);
         const std::size_t cells = static_cast<std::size_t>(std::max(n, 1)) * std::max(d, 1);
         Guarded<double> X(cells);
-        Guarded<int> perm(which == Fn::generate_LHS_design ? static_cast<std::size_t>(std::max(n, 1)) : cells);
+        Guarded<int> perm(
+            which == Fn::generate_LHS_design ? static_cast<std::size_t>(std::max(n, 1)) : cells);
         if (which == Fn::generate_LHS_design)
             generate_LHS_design(X.data(), n, d, perm.data());
         else
             generate_large_LHS_design(X.data(), n, d, perm.data());
         require(X.guards_intact() && perm.guards_intact(), "design wrote outside its arrays");
         if (n <= 0 || d <= 0)
-            require(X.untouched() && perm.untouched() && drawn() == 0, "empty design must not draw or write");
+            require(X.untouched() && perm.untouched() && drawn() == 0,
+                    "empty design must not draw or write");
         else
             check_latin(X, n, d);
         break;
     }
-    case Fn::simul_mult_normal_zero_mean: case Fn::simul_mult_normal: case Fn::simul_mixture_mult_normal: {
+    case Fn::simul_mult_normal_zero_mean:
+    case Fn::simul_mult_normal:
+    case Fn::simul_mixture_mult_normal: {
         const int d = in.size(kMaxDimension);
         const int K = which == Fn::simul_mixture_mult_normal ? in.size(kMaxComponents) : 1;
         const int rows = std::max(d, 1), components = std::max(K, 1);
@@ -437,7 +559,8 @@ void fuzz_one(FuzzInput &in)
         require(probs.untouched() && mean.untouched() && factor.untouched(), "input written");
         require(out.guards_intact() && work.guards_intact(), "write outside a vector");
         if (d < 1)
-            require(out.untouched() && work.untouched() && drawn() == (which == Fn::simul_mixture_mult_normal ? 1 : 0),
+            require(out.untouched() && work.untouched() &&
+                        drawn() == (which == Fn::simul_mixture_mult_normal ? 1 : 0),
                     "d < 1 must write nothing and draw only the component");
         break;
     }
@@ -456,11 +579,16 @@ void fuzz_one(FuzzInput &in)
         }
         break;
     }
-    case Fn::simul_chol_wishart: case Fn::simul_wishart: case Fn::simul_invwishart:
+    case Fn::simul_chol_wishart:
+    case Fn::simul_wishart:
+    case Fn::simul_invwishart:
         fuzz_matrix(in, which);
         break;
-    case Fn::variates_save_state: case Fn::variates_restore_state: case Fn::variates_swap_state:
-    case Fn::variates_seed_state: case Fn::variates_derive_state:
+    case Fn::variates_save_state:
+    case Fn::variates_restore_state:
+    case Fn::variates_swap_state:
+    case Fn::variates_seed_state:
+    case Fn::variates_derive_state:
         fuzz_state(in, which);
         break;
     default:

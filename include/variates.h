@@ -106,19 +106,19 @@ VARIATES_API void simul_normal(double *out, double mean, double sd);
  * gives the near bound, nothing drawn. No distribution (sd not finite and
  * > 0, mean not finite, lower > upper, lower == upper infinite, NaN): NaN,
  * nothing drawn. */
-VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd,
-                                        double lower, double upper);
+VARIATES_API void simul_2sdtranc_normal(double *out, double mean, double sd, double lower,
+                                        double upper);
 
 /* Mixture of K normals: one uniform picks component k as
  * simul_discrete_distr does (K <= 1 gives 1), then sds[k-1] * z + means[k-1]
  * for one normal z, drawn after the uniform. Only the chosen component's
  * entries are read; sds are standard deviations, used as they stand. */
-VARIATES_API void simul_mixture_normal(double *out, int K, const double *probs,
-                                       const double *means, const double *sds);
+VARIATES_API void simul_mixture_normal(double *out, int K, const double *probs, const double *means,
+                                       const double *sds);
 
 /* Value form of simul_mixture_normal. */
-VARIATES_API double mixnormalrng(int K, const double *probs,
-                                 const double *means, const double *sds);
+VARIATES_API double mixnormalrng(int K, const double *probs, const double *means,
+                                 const double *sds);
 
 /* ---- Gamma family and other continuous variates ---- */
 
@@ -165,8 +165,7 @@ VARIATES_API double betarng(double a, double b);
  * end (infinite ones too); NaN shapes or ends give NaN. Where upper - lower
  * is not finite the result stays between the ends, as in
  * simul_cont_uniform with B for u (B = 0 gives lower, B = 1 upper). */
-VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower,
-                                 double upper);
+VARIATES_API void simul_gen_beta(double *out, double a, double b, double lower, double upper);
 
 /* Value form of simul_gen_beta. */
 VARIATES_API double gbetarng(double a, double b, double lower, double upper);
@@ -249,8 +248,7 @@ VARIATES_API void simul_permutation(int *a, int n);
  * n uniforms, one per index; n <= 0 writes and draws nothing. N < n prints
  * "ERROR::quab::orswrrng" (no newline) to standard output, flushes it and
  * aborts, before drawing or writing anything. */
-VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N,
-                                                              int n);
+VARIATES_API void simul_indices_ordered_sample_no_replacement(int *out, int N, int n);
 
 /* n distinct indices of 1..N into out[0..n-1] in reservoir order, every
  * n-subset equally likely (reservoir sampling, Algorithm R). One uniform for
@@ -289,14 +287,14 @@ VARIATES_API void generate_large_LHS_design(double *X, int n, int d, int *perm);
  * d = 1 the normal goes straight to out and work is not touched. d < 1
  * prints "ERROR at file ../src/rng_mult_normal in line 66", draws nothing
  * and writes nothing. out must not overlap work or factor. */
-VARIATES_API void simul_mult_normal_zero_mean(double *out, const double *factor,
-                                              int d, double *work);
+VARIATES_API void simul_mult_normal_zero_mean(double *out, const double *factor, int d,
+                                              double *work);
 
 /* out = mean + T z, as simul_mult_normal_zero_mean (d normals; work holds z,
  * also for d = 1). d < 1 prints the error line with line 104, draws and
  * writes nothing. */
-VARIATES_API void simul_mult_normal(double *out, const double *mean,
-                                    const double *factor, int d, double *work);
+VARIATES_API void simul_mult_normal(double *out, const double *mean, const double *factor, int d,
+                                    double *work);
 
 /* Mixture of K multivariate normals: one uniform picks component k through
  * probs as simul_discrete_distr does (K <= 1 gives component 1), then
@@ -304,10 +302,8 @@ VARIATES_API void simul_mult_normal(double *out, const double *mean,
  * of factors (K blocks of d x d; offsets in 64-bit arithmetic). Only the
  * chosen component is read. d < 1: the uniform is still drawn, then the
  * line-104 error line. */
-VARIATES_API void simul_mixture_mult_normal(double *out, int K,
-                                            const double *probs,
-                                            const double *means,
-                                            const double *factors, int d,
+VARIATES_API void simul_mixture_mult_normal(double *out, int K, const double *probs,
+                                            const double *means, const double *factors, int d,
                                             double *work);
 
 /* Uniform direction on the unit sphere in d dimensions: d normals, drawn into
@@ -331,8 +327,8 @@ VARIATES_API void simul_uniform_direction(double *out, int d);
  * nu < 1) gives no Wishart law, as rows past nu still take a normal in
  * every column below the diagonal (n = 3, nu = 1, T = I: E[W33] = 2, where
  * the singular law has 1). */
-VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
-                                     int n, int uplo, double nu);
+VARIATES_API void simul_chol_wishart(double *factor, const double *scale, int n, int uplo,
+                                     double nu);
 
 /* Wishart matrix W = C C' ~ W(nu, T T') for whole nu >= n: its lower
  * triangle into out, zeros above, and its factor C left in factor; the draws
@@ -341,8 +337,7 @@ VARIATES_API void simul_chol_wishart(double *factor, const double *scale,
  * W(nu, T T'); nu = n - 1 gives the singular Wishart law, a whole
  * nu <= n - 2 no Wishart law (see simul_chol_wishart). n < 1 writes nothing
  * and calls no CBLAS routine. */
-VARIATES_API void simul_wishart(double *out, double *factor,
-                                const double *scale, int n, int uplo,
+VARIATES_API void simul_wishart(double *out, double *factor, const double *scale, int n, int uplo,
                                 double nu);
 
 /* M = W^-1, the inverse of the Wishart matrix W = C C' that simul_wishart
@@ -357,9 +352,8 @@ VARIATES_API void simul_wishart(double *out, double *factor,
  * "ERROR at file ../src/rng_invwishart in line 117"; all but the last also
  * fill out and factor with NaN, whatever the BLAS and LAPACK, and skip the
  * calls that remain. n < 1 writes nothing and calls neither. */
-VARIATES_API void simul_invwishart(double *out, double *factor,
-                                   const double *scale, int n, int uplo,
-                                   double nu);
+VARIATES_API void simul_invwishart(double *out, double *factor, const double *scale, int n,
+                                   int uplo, double nu);
 
 /* ---- The stream's state (since 0.3.0) ----
  *

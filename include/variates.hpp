@@ -64,32 +64,46 @@ inline void require(bool condition, const char *message)
 inline void require_components(int K, const char *function)
 {
     if (K < 1)
-        throw std::invalid_argument(std::string("variates::") + function + ": needs at least one component");
+        throw std::invalid_argument(std::string("variates::") + function +
+                                    ": needs at least one component");
 }
 
 inline void require_dimension(int d, const char *function)
 {
     if (d < 1)
-        throw std::invalid_argument(std::string("variates::") + function + ": the dimension must be at least 1");
+        throw std::invalid_argument(std::string("variates::") + function +
+                                    ": the dimension must be at least 1");
 }
 
 }  // namespace detail
 
 // ---- Uniform source and uniform variates ----
 
-inline void seed(int seed) { setseedrng(seed); }
-inline double uniform() { return uniformrng(); }
+inline void seed(int seed)
+{
+    setseedrng(seed);
+}
+inline double uniform()
+{
+    return uniformrng();
+}
 inline double uniform(double a, double b)
 {
     double x;
     simul_cont_uniform(&x, a, b);
     return x;
 }
-inline int integer(int a, int b) { return integerrng(a, b); }
+inline int integer(int a, int b)
+{
+    return integerrng(a, b);
+}
 
 // ---- Normal variates ----
 
-inline double std_normal() { return normalrng(); }
+inline double std_normal()
+{
+    return normalrng();
+}
 inline double normal(double mean, double sd)
 {
     double x;
@@ -111,9 +125,18 @@ inline double normal_mixture(const double *probs, const double *means, const dou
 
 // ---- Gamma family and other continuous variates ----
 
-inline double gamma(double shape, double rate) { return gammarng(shape, rate); }
-inline double inverse_gamma(double shape, double scale) { return invgammarng(shape, scale); }
-inline double beta(double a, double b) { return betarng(a, b); }
+inline double gamma(double shape, double rate)
+{
+    return gammarng(shape, rate);
+}
+inline double inverse_gamma(double shape, double scale)
+{
+    return invgammarng(shape, scale);
+}
+inline double beta(double a, double b)
+{
+    return betarng(a, b);
+}
 inline double generalised_beta(double a, double b, double lower, double upper)
 {
     return gbetarng(a, b, lower, upper);
@@ -124,9 +147,18 @@ inline double chi_squared(int df)
     simul_chi_squared(&x, df);
     return x;
 }
-inline double exponential(double rate) { return exponentialrng(rate); }
-inline double std_cauchy() { return stdcauchyrng(); }
-inline double cauchy(double location, double scale) { return cauchyrng(location, scale); }
+inline double exponential(double rate)
+{
+    return exponentialrng(rate);
+}
+inline double std_cauchy()
+{
+    return stdcauchyrng();
+}
+inline double cauchy(double location, double scale)
+{
+    return cauchyrng(location, scale);
+}
 
 // ---- Discrete variates ----
 
@@ -136,12 +168,21 @@ inline int discrete(const double *probs, int K)
     detail::require_components(K, "discrete");
     return discreterng(probs, K);
 }
-inline int binomial(int n, double p) { return binomialrng(n, p); }
-inline int poisson(double mean) { return poissonrng(mean); }
+inline int binomial(int n, double p)
+{
+    return binomialrng(n, p);
+}
+inline int poisson(double mean)
+{
+    return poissonrng(mean);
+}
 
 // ---- Sampling and designs ----
 
-inline void permutation(int *values, int n) { simul_permutation(values, n); }
+inline void permutation(int *values, int n)
+{
+    simul_permutation(values, n);
+}
 
 // n distinct indices of 1..N in increasing order.
 inline std::vector<int> ordered_sample(int N, int n)
@@ -201,7 +242,8 @@ inline std::vector<double> multivariate_normal(const double *mean, const double 
     simul_mult_normal(out.data(), mean, factor, d, work.data());
     return out;
 }
-inline std::vector<double> multivariate_normal(const std::vector<double> &mean, const Matrix &factor)
+inline std::vector<double> multivariate_normal(const std::vector<double> &mean,
+                                               const Matrix &factor)
 {
     detail::require(mean.size() == static_cast<std::size_t>(factor.size()),
                     "variates::multivariate_normal: mean and factor differ in dimension");
@@ -223,8 +265,9 @@ inline std::vector<double> multivariate_normal(const Matrix &factor)
 
 // Mixture of K multivariate normals in d dimensions: probs K values, means
 // K * d (row k - 1 for component k), factors K blocks of d * d.
-inline std::vector<double> multivariate_normal_mixture(const double *probs, int K, const double *means,
-                                               const double *factors, int d)
+inline std::vector<double> multivariate_normal_mixture(const double *probs, int K,
+                                                       const double *means, const double *factors,
+                                                       int d)
 {
     detail::require_components(K, "multivariate_normal_mixture");
     detail::require_dimension(d, "multivariate_normal_mixture");
@@ -232,20 +275,22 @@ inline std::vector<double> multivariate_normal_mixture(const double *probs, int 
     simul_mixture_mult_normal(out.data(), K, probs, means, factors, d, work.data());
     return out;
 }
-inline std::vector<double> multivariate_normal_mixture(const std::vector<double> &probs,
-                                               const std::vector<std::vector<double>> &means,
-                                               const std::vector<Matrix> &factors)
+inline std::vector<double> multivariate_normal_mixture(
+    const std::vector<double> &probs, const std::vector<std::vector<double>> &means,
+    const std::vector<Matrix> &factors)
 {
     const int K = detail::checked_size(probs.size(), "components");
-    detail::require(K >= 1 && means.size() == probs.size() && factors.size() == probs.size(),
-                    "variates::multivariate_normal_mixture: need one mean and one factor per component");
+    detail::require(
+        K >= 1 && means.size() == probs.size() && factors.size() == probs.size(),
+        "variates::multivariate_normal_mixture: need one mean and one factor per component");
     const int d = factors[0].size();
     std::vector<double> all_means, all_factors;
     for (int k = 0; k < K; ++k) {
         detail::require(means[k].size() == static_cast<std::size_t>(d) && factors[k].size() == d,
                         "variates::multivariate_normal_mixture: components differ in dimension");
         all_means.insert(all_means.end(), means[k].begin(), means[k].end());
-        all_factors.insert(all_factors.end(), factors[k].values().begin(), factors[k].values().end());
+        all_factors.insert(all_factors.end(), factors[k].values().begin(),
+                           factors[k].values().end());
     }
     return multivariate_normal_mixture(probs.data(), K, all_means.data(), all_factors.data(), d);
 }
@@ -267,7 +312,7 @@ struct FactoredMatrix {
 // Lower Wishart factor C for nu degrees of freedom and the scale factor
 // (its `triangle` read, as simul_chol_wishart does).
 inline Matrix wishart_factor(const Matrix &scale_factor, double nu,
-                           Triangle triangle = Triangle::lower)
+                             Triangle triangle = Triangle::lower)
 {
     Matrix factor(scale_factor.size());
     simul_chol_wishart(factor.data(), scale_factor.data(), scale_factor.size(),
@@ -302,9 +347,10 @@ inline FactoredMatrix wishart(const Matrix &scale_factor, double nu,
 // matrix that cannot be inverted and factored in double precision throws
 // variates::library_error (its draws are spent).
 inline FactoredMatrix inverse_wishart(const Matrix &scale_factor, double nu,
-                                  Triangle triangle = Triangle::lower)
+                                      Triangle triangle = Triangle::lower)
 {
-    return with_library_output_checked([&] { return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle); });
+    return with_library_output_checked(
+        [&] { return detail::factored_draw(simul_invwishart, scale_factor, nu, triangle); });
 }
 
 #ifdef VARIATES_HAVE_SPAN
@@ -344,7 +390,8 @@ inline void uniform_direction(std::span<double> out)
 {
     simul_uniform_direction(out.data(), detail::checked_size(out.size(), "dimensions"));
 }
-inline std::vector<double> multivariate_normal(std::span<const double> mean, std::span<const double> factor)
+inline std::vector<double> multivariate_normal(std::span<const double> mean,
+                                               std::span<const double> factor)
 {
     const int d = detail::checked_size(mean.size(), "dimensions");
     detail::require(factor.size() == mean.size() * mean.size(),
@@ -352,14 +399,15 @@ inline std::vector<double> multivariate_normal(std::span<const double> mean, std
     return multivariate_normal(mean.data(), factor.data(), d);
 }
 inline std::vector<double> multivariate_normal_mixture(std::span<const double> probs,
-                                               std::span<const double> means,
-                                               std::span<const double> factors, int d)
+                                                       std::span<const double> means,
+                                                       std::span<const double> factors, int d)
 {
     const int K = detail::checked_size(probs.size(), "components");
     const std::size_t dims = d > 0 ? static_cast<std::size_t>(d) : 0;
-    detail::require(K >= 1 && means.size() == probs.size() * dims &&
-                        factors.size() == probs.size() * dims * dims,
-                    "variates::multivariate_normal_mixture: need K * d means and K * d * d factor values");
+    detail::require(
+        K >= 1 && means.size() == probs.size() * dims &&
+            factors.size() == probs.size() * dims * dims,
+        "variates::multivariate_normal_mixture: need K * d means and K * d * d factor values");
     return multivariate_normal_mixture(probs.data(), K, means.data(), factors.data(), d);
 }
 #endif
@@ -370,20 +418,22 @@ inline std::vector<double> multivariate_normal_mixture(std::span<const double> p
 {
     return inverse_gamma(shape, scale);
 }
-[[deprecated("use variates::generalised_beta")]] inline double gen_beta(double a, double b, double lower,
-                                                                       double upper)
+[[deprecated("use variates::generalised_beta")]] inline double gen_beta(double a, double b,
+                                                                        double lower, double upper)
 {
     return generalised_beta(a, b, lower, upper);
 }
-[[deprecated("use variates::permutation")]] inline void permute(int *values, int n) { permutation(values, n); }
-[[deprecated("use variates::wishart_factor")]] inline Matrix chol_wishart(const Matrix &scale_factor, double nu,
-                                                                          Triangle triangle = Triangle::lower)
+[[deprecated("use variates::permutation")]] inline void permute(int *values, int n)
+{
+    permutation(values, n);
+}
+[[deprecated("use variates::wishart_factor")]] inline Matrix chol_wishart(
+    const Matrix &scale_factor, double nu, Triangle triangle = Triangle::lower)
 {
     return wishart_factor(scale_factor, nu, triangle);
 }
-[[deprecated("use variates::inverse_wishart")]] inline FactoredMatrix inv_wishart(const Matrix &scale_factor,
-                                                                                  double nu,
-                                                                                  Triangle triangle = Triangle::lower)
+[[deprecated("use variates::inverse_wishart")]] inline FactoredMatrix inv_wishart(
+    const Matrix &scale_factor, double nu, Triangle triangle = Triangle::lower)
 {
     return inverse_wishart(scale_factor, nu, triangle);
 }

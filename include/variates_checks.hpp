@@ -46,11 +46,26 @@ inline void check(rules::rule r, double x, const std::string &name)
 
 // ---- One number ----
 
-inline void finite(double x, const std::string &name) { check(rules::rule::finite, x, name); }
-inline void positive(double x, const std::string &name) { check(rules::rule::positive, x, name); }
-inline void non_negative(double x, const std::string &name) { check(rules::rule::non_negative, x, name); }
-inline void probability(double p, const std::string &name) { check(rules::rule::probability, p, name); }
-inline void poisson_mean(double mean, const std::string &name) { check(rules::rule::poisson_mean, mean, name); }
+inline void finite(double x, const std::string &name)
+{
+    check(rules::rule::finite, x, name);
+}
+inline void positive(double x, const std::string &name)
+{
+    check(rules::rule::positive, x, name);
+}
+inline void non_negative(double x, const std::string &name)
+{
+    check(rules::rule::non_negative, x, name);
+}
+inline void probability(double p, const std::string &name)
+{
+    check(rules::rule::probability, p, name);
+}
+inline void poisson_mean(double mean, const std::string &name)
+{
+    check(rules::rule::poisson_mean, mean, name);
+}
 
 inline void at_least(long long value, long long least, const std::string &name)
 {
@@ -88,7 +103,8 @@ inline int seed(long long value, const std::string &name)
 // ---- Two numbers ----
 
 // Finite ends with upper >= lower (continuous uniform, generalised beta).
-inline void interval(double lower, double upper, const std::string &lower_name, const std::string &upper_name)
+inline void interval(double lower, double upper, const std::string &lower_name,
+                     const std::string &upper_name)
 {
     finite(lower, lower_name);
     finite(upper, upper_name);
@@ -105,12 +121,14 @@ inline void integer_range(long long lower, long long upper, const std::string &l
 
 // The bounds of a truncated normal: numbers, in order, and not one infinite
 // point (the interval must hold some mass).
-inline void truncation(double lower, double upper, const std::string &lower_name, const std::string &upper_name)
+inline void truncation(double lower, double upper, const std::string &lower_name,
+                       const std::string &upper_name)
 {
     check(rules::rule::number, lower, lower_name);
     check(rules::rule::number, upper, upper_name);
     if (!rules::holds(rules::relation::truncation, lower, upper))
-        rules::refuse(rules::relation::truncation, lower, upper, lower_name.c_str(), upper_name.c_str());
+        rules::refuse(rules::relation::truncation, lower, upper, lower_name.c_str(),
+                      upper_name.c_str());
 }
 
 // n indices out of a population of N.
@@ -124,7 +142,8 @@ inline void sample_size(long long population, long long n, const std::string &po
 
 // ---- Vectors ----
 
-inline void same_length(std::size_t length, std::size_t expected, const std::string &name, const std::string &what)
+inline void same_length(std::size_t length, std::size_t expected, const std::string &name,
+                        const std::string &what)
 {
     require(length == expected, name, "needs " + what);
 }
@@ -161,7 +180,8 @@ inline void all_non_negative(const double *x, std::size_t count, const std::stri
 inline int square(long long rows, long long columns, const std::string &name)
 {
     require(rows >= 0 && columns >= 0, name, "must be a square matrix");
-    return rules::order(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns), name.c_str());
+    return rules::order(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns),
+                        name.c_str());
 }
 
 // A lower factor T (d x d, row-major, only its lower triangle read): finite
@@ -184,19 +204,22 @@ inline void triangular_factor(const double *factor, int d, bool upper, const std
 // The lower factor T, T T' = covariance, of a symmetric positive
 // semi-definite d x d matrix (row-major), by linalg::cholesky: a direction
 // of zero variance gives a zero column, as NumPy takes singular covariances.
-inline std::vector<double> covariance_factor(const double *covariance, int d, const std::string &name)
+inline std::vector<double> covariance_factor(const double *covariance, int d,
+                                             const std::string &name)
 {
     return rules::covariance_factor(covariance, d, name.c_str(), false);
 }
 
-inline std::vector<double> covariance_factor(const std::vector<double> &covariance, int d, const std::string &name)
+inline std::vector<double> covariance_factor(const std::vector<double> &covariance, int d,
+                                             const std::string &name)
 {
     same_length(covariance.size(), rules::square_cells(d), name, "d * d values");
     return covariance_factor(covariance.data(), d, name);
 }
 
 // The lower factor of a covariance of full rank.
-inline std::vector<double> positive_definite_factor(const double *covariance, int d, const std::string &name)
+inline std::vector<double> positive_definite_factor(const double *covariance, int d,
+                                                    const std::string &name)
 {
     return rules::covariance_factor(covariance, d, name.c_str(), true);
 }
@@ -206,7 +229,8 @@ inline std::vector<double> positive_definite_factor(const double *covariance, in
 inline void full_rank_factor(const double *factor, int d, const std::string &name)
 {
     for (int i = 0; i < d; ++i)
-        require(factor[static_cast<std::size_t>(i) * d + i] != 0.0, name, "must be positive definite");
+        require(factor[static_cast<std::size_t>(i) * d + i] != 0.0, name,
+                "must be positive definite");
 }
 
 // The lower factor of scale^-1 for a symmetric positive definite scale.
@@ -219,7 +243,8 @@ inline std::vector<double> inverse_scale_factor(const double *scale, int d, cons
 
 inline void whole_df(double nu, const std::string &name)
 {
-    require(rules::is_whole(nu), name, "must be a whole number (the generator draws Wishart(floor(nu)))");
+    require(rules::is_whole(nu), name,
+            "must be a whole number (the generator draws Wishart(floor(nu)))");
 }
 
 // The Wishart generators count the squared normals of a diagonal term in an

@@ -51,12 +51,11 @@ struct generator {
  * that seeding discards, front and rear are back where seeding put them,
  * so the header word is TYPE_3. */
 static int32_t default_buffer[32] = {
-    TYPE_3,      -1726662223, 379960547,   1735697613,  1040273694,  1313901226,
-    1627687941,  -179304937,  -2073333483, 1780058412,  -1989503057, -615974602,
-    344556628,   939512070,   -1249116260, 1507946756,  -812545463,  154635395,
-    1388815473,  -1926676823, 525320961,   -1009028674, 968117788,   -123449607,
-    1284210865,  435012392,   -2017506339, -911064859,  -370259173,  1132637927,
-    1398500161,  -205601318,
+    TYPE_3,      -1726662223, 379960547,  1735697613,  1040273694, 1313901226,  1627687941,
+    -179304937,  -2073333483, 1780058412, -1989503057, -615974602, 344556628,   939512070,
+    -1249116260, 1507946756,  -812545463, 154635395,   1388815473, -1926676823, 525320961,
+    -1009028674, 968117788,   -123449607, 1284210865,  435012392,  -2017506339, -911064859,
+    -370259173,  1132637927,  1398500161, -205601318,
 };
 
 static struct generator generator = {
@@ -142,7 +141,8 @@ static void seed_generator(struct generator *g, unsigned int seed)
  * finds the type and the rear position. */
 static void store_position(struct generator *g)
 {
-    g->state[-1] = g->type == TYPE_0 ? TYPE_0 : (int32_t)(MAX_TYPES * (g->rear - g->state)) + g->type;
+    g->state[-1] = g->type == TYPE_0 ? TYPE_0
+                                     : (int32_t)(MAX_TYPES * (g->rear - g->state)) + g->type;
 }
 
 static int type_for_size(size_t n)

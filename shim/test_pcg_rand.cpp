@@ -59,7 +59,8 @@ double lag_relation_rate(const std::vector<int> &o)
 {
     int holds = 0;
     for (std::size_t i = 31; i < o.size(); ++i) {
-        const std::uint32_t gap = (static_cast<std::uint32_t>(o[i]) - o[i - 3] - o[i - 31]) & 0x7fffffffu;
+        const std::uint32_t gap = (static_cast<std::uint32_t>(o[i]) - o[i - 3] - o[i - 31]) &
+                                  0x7fffffffu;
         holds += gap <= 1u;
     }
     return static_cast<double>(holds) / static_cast<double>(o.size() - 31);

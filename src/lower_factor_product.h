@@ -32,8 +32,8 @@ inline const double *row_of(const double *factor, int d, int i)
     return factor + static_cast<std::int64_t>(i) * d;
 }
 
-inline void one_row(double *out, const double *start, const double *factor, int d,
-                    const double *z, int i)
+inline void one_row(double *out, const double *start, const double *factor, int d, const double *z,
+                    int i)
 {
     const double *row = row_of(factor, d, i);
     double sum = row_start(start, i);
@@ -109,8 +109,8 @@ inline void finish_rows(double *out, const double *const *rows, const double *z,
 
 // The row pointers and the starting sums of rows i to i + R - 1.
 template <int R>
-inline void start_rows(const double **rows, double *sums, const double *start,
-                       const double *factor, int d, int i)
+inline void start_rows(const double **rows, double *sums, const double *start, const double *factor,
+                       int d, int i)
 {
 #pragma GCC unroll 16
     for (int r = 0; r < R; ++r) {
@@ -197,7 +197,7 @@ __attribute__((target("avx2"))) inline int vector_rows_avx2(double *out, const d
 
 // Columns j to j + 3 of two rows, the first in the low half.
 __attribute__((target("avx512f"))) inline __m512d two_rows_avx512(const double *low,
-                                                                 const double *high, int j)
+                                                                  const double *high, int j)
 {
     return _mm512_insertf64x4(_mm512_castpd256_pd512(_mm256_loadu_pd(low + j)),
                               _mm256_loadu_pd(high + j), 1);

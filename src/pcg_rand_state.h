@@ -14,7 +14,7 @@
 #include <stdint.h>
 
 #define PCG_RAND_STATE_MAGIC UINT32_C(0xB2676370) /* the bytes p, c, g, 0xB2 */
-#define PCG_RAND_STATE_WORDS 4 /* after the magic */
+#define PCG_RAND_STATE_WORDS 4                    /* after the magic */
 #define PCG_RAND_STATE_BYTES (4 * (1 + PCG_RAND_STATE_WORDS))
 
 /* The state words from four words of the seed sequence: the state as they

@@ -77,7 +77,8 @@ thread_local KeptWalk kept_walk;
 #else
 [[gnu::noipa]]
 #endif
-KeptWalk &this_threads_walk()
+KeptWalk &
+this_threads_walk()
 {
     return kept_walk;
 }
@@ -112,8 +113,8 @@ inline double next_probability(double probability, int k, double n_plus_one, dou
 // there, and at k = n, where the steps as written would go on for ever. The
 // sums it passes up to count last_kept are kept. Returns the count and
 // leaves in total the running sum there.
-inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k,
-                    double probability, double running_sum, int last_kept, double *total)
+inline int walk_on(KeptWalk &walk, double u, int n, double p, double q, int k, double probability,
+                   double running_sum, int last_kept, double *total)
 {
     const double n_plus_one = static_cast<double>(n) + 1.0;
     double *const sums = walk.sums;
@@ -195,8 +196,7 @@ int binomial_by_kept_inversion(KeptWalk &walk)
 // the sums it walks past. The uniform is drawn before anything is stored:
 // rand() takes a lock, which waits for every store before it, and so would
 // wait for the pow() whose result is stored.
-int binomial_by_new_inversion(KeptWalk &walk, int n, double p, double q,
-                              double probability_of_zero)
+int binomial_by_new_inversion(KeptWalk &walk, int n, double p, double q, double probability_of_zero)
 {
     const double u = draw_uniform();
     walk.n = n;
@@ -207,8 +207,7 @@ int binomial_by_new_inversion(KeptWalk &walk, int n, double p, double q,
     walk.probability = probability_of_zero;
     walk.sums[0] = probability_of_zero;
     double total;
-    const int k =
-        walk_on(walk, u, n, p, q, 0, probability_of_zero, probability_of_zero, 0, &total);
+    const int k = walk_on(walk, u, n, p, q, 0, probability_of_zero, probability_of_zero, 0, &total);
     return finish_inversion(walk, u, k, total);
 }
 
@@ -334,8 +333,7 @@ bool surely_below_smallest_normal(int n, double q)
     const double u = (1.0 - q) / (1.0 + q);
     const double u2 = u * u;
     const double series = (1.0 + u2 * (1.0 / 3.0)) + (u2 * u2) * (1.0 / 5.0 + u2 * (1.0 / 7.0));
-    return (static_cast<double>(n) * 2.0 * u) * series >
-           kMinusLogSmallestNormal + kMinusLogMargin;
+    return (static_cast<double>(n) * 2.0 * u) * series > kMinusLogSmallestNormal + kMinusLogMargin;
 }
 
 int binomial_beyond_inversion(int n, double p, double q);
@@ -364,7 +362,8 @@ int binomial_beyond_inversion(int n, double p, double q)
 {
     const bool mirrored = p > 0.5;
     const double r = mirrored ? q : p;
-    const int count = n * r < kBtpeSmallestMean ? binomial_within_reach(n, r) : binomial_by_btpe(n, r);
+    const int count = n * r < kBtpeSmallestMean ? binomial_within_reach(n, r)
+                                                : binomial_by_btpe(n, r);
     return mirrored ? n - count : count;
 }
 

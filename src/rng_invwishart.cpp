@@ -15,8 +15,8 @@
 
 // gfortran-built LAPACK takes the length of each character argument as a
 // hidden trailing argument.
-extern "C" void dpotrf_(const char *uplo, const int *n, double *a, const int *lda,
-                        int *info, std::size_t uplo_length);
+extern "C" void dpotrf_(const char *uplo, const int *n, double *a, const int *lda, int *info,
+                        std::size_t uplo_length);
 
 namespace {
 
@@ -79,8 +79,7 @@ void report_no_result(double *out, double *factor, int n)
 
 }  // namespace
 
-void simul_invwishart(double *out, double *factor, const double *scale, int n, int uplo,
-                      double nu)
+void simul_invwishart(double *out, double *factor, const double *scale, int n, int uplo, double nu)
 {
     simul_chol_wishart(out, scale, n, uplo, nu);
     // Nothing to invert, and CBLAS or LAPACK given a leading dimension of 0
@@ -96,8 +95,8 @@ void simul_invwishart(double *out, double *factor, const double *scale, int n, i
         return;
     }
     set_identity(factor, n);
-    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
-                out, n, factor, n);
+    cblas_dtrsm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0, out, n,
+                factor, n);
     // The transposed product: (C^-1)' C^-1 is the inverse of W = C C', an
     // inverse Wishart matrix. C^-1 (C^-1)' would invert C'C instead, which
     // for n >= 2 is not the inverse of any Wishart matrix.

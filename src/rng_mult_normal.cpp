@@ -37,8 +37,7 @@ void simul_mult_normal_zero_mean(double *out, const double *factor, int d, doubl
     multiply_lower_factor(out, nullptr, factor, d, work);
 }
 
-void simul_mult_normal(double *out, const double *mean, const double *factor, int d,
-                       double *work)
+void simul_mult_normal(double *out, const double *mean, const double *factor, int d, double *work)
 {
     if (d < 1) {
         variates_internal::print_error_line(variates_internal::kNormalDimension);

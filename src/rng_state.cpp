@@ -37,7 +37,7 @@ constexpr std::size_t kVersionAt = 8, kKindAt = 12, kTypeAt = 16, kPositionAt = 
 
 enum Kind : std::uint32_t {
     kAdditive = 1,  // glibc's random(), which is its rand()
-    kPcg32 = 2,  // the PCG32 shim
+    kPcg32 = 2,     // the PCG32 shim
 };
 
 // glibc's random() has types 0..4. Its buffer is a header word,
@@ -74,9 +74,9 @@ bool is_possible(const Stream &s)
 {
     if (s.kind == kPcg32)
         return s.type == 0 && s.position == 0 && s.count == PCG_RAND_STATE_WORDS &&
-            (s.words[2] & 1u) == 1u;
+               (s.words[2] & 1u) == 1u;
     return s.kind == kAdditive && s.type < kTypes && s.count == additive_words(s.type) &&
-        s.position < s.count;
+           s.position < s.count;
 }
 
 std::uint32_t load32(const unsigned char *at)
@@ -245,8 +245,8 @@ void read_words(const char *buffer, Stream &s)
 
 void write_generator(char *buffer, const Stream &s)
 {
-    const std::uint32_t header =
-        s.kind == kPcg32 ? PCG_RAND_STATE_MAGIC : kTypes * s.position + s.type;
+    const std::uint32_t header = s.kind == kPcg32 ? PCG_RAND_STATE_MAGIC
+                                                  : kTypes * s.position + s.type;
     std::memcpy(buffer, &header, sizeof header);
     std::memcpy(buffer + 4, s.words, 4 * s.count);
 }
@@ -304,8 +304,8 @@ alignas(8) std::int32_t spare[1 + kMaxWords];
 // buffer is the spare), else the spare. Give back the buffer returned.
 char *install(char *live, const Stream &live_stream, const Stream &incoming)
 {
-    char *target =
-        incoming.type == live_stream.type || live == as_buffer(spare) ? live : as_buffer(spare);
+    char *target = incoming.type == live_stream.type || live == as_buffer(spare) ? live
+                                                                                 : as_buffer(spare);
     write_generator(target, incoming);
     return target;
 }

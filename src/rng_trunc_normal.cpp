@@ -87,8 +87,8 @@ double positive_tail(double lo, double hi)
 // infinity. NaN fails every comparison.
 bool has_variate(double mean, double sd, double lower, double upper)
 {
-    return std::isfinite(mean) && sd > 0.0 && sd < INFINITY && lower <= upper &&
-           lower < INFINITY && upper > -INFINITY;
+    return std::isfinite(mean) && sd > 0.0 && sd < INFINITY && lower <= upper && lower < INFINITY &&
+           upper > -INFINITY;
 }
 
 }  // namespace

@@ -77,20 +77,19 @@ void simul_chol_wishart(double *factor, const double *scale, int n, int uplo, do
     // dimension of 0 may end the process: make no call then.
     if (uplo == CblasLower) {
         if (n >= 1)
-            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n,
-                        n, 1.0, scale, n, factor, n);
+            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasLower, CblasNoTrans, CblasNonUnit, n, n, 1.0,
+                        scale, n, factor, n);
     } else if (uplo == CblasUpper) {
         if (n >= 1)
-            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasNonUnit, n, n,
-                        1.0, scale, n, factor, n);
+            cblas_dtrmm(CblasRowMajor, CblasLeft, CblasUpper, CblasTrans, CblasNonUnit, n, n, 1.0,
+                        scale, n, factor, n);
     } else {
         variates_internal::print_error_line(variates_internal::kWishartTriangle);
     }
     zero_strict_upper_triangle(factor, n);
 }
 
-void simul_wishart(double *out, double *factor, const double *scale, int n, int uplo,
-                   double nu)
+void simul_wishart(double *out, double *factor, const double *scale, int n, int uplo, double nu)
 {
     simul_chol_wishart(factor, scale, n, uplo, nu);
     if (n < 1)

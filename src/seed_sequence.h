@@ -57,8 +57,8 @@ static inline void seed_sequence_init(seed_sequence *s, const uint32_t *entropy,
                                       const uint32_t *spawn_key, int key_words)
 {
     const int root_words = key_words > 0 && entropy_words < SEED_SEQUENCE_POOL_SIZE
-        ? SEED_SEQUENCE_POOL_SIZE
-        : entropy_words;
+                               ? SEED_SEQUENCE_POOL_SIZE
+                               : entropy_words;
     const long long total = (long long)root_words + key_words;
     uint32_t multiplier = UINT32_C(0x43b0d7e5);
     int i_src, i_dst;
@@ -66,9 +66,10 @@ static inline void seed_sequence_init(seed_sequence *s, const uint32_t *entropy,
 
     /* The first pool-size words, or the hash run on with zeros past the end. */
     for (i_dst = 0; i_dst < SEED_SEQUENCE_POOL_SIZE; ++i_dst) {
-        const uint32_t word = i_dst < total
-            ? seed_sequence_entropy_word(entropy, entropy_words, spawn_key, root_words, i_dst)
-            : 0u;
+        const uint32_t word =
+            i_dst < total
+                ? seed_sequence_entropy_word(entropy, entropy_words, spawn_key, root_words, i_dst)
+                : 0u;
         s->pool[i_dst] = seed_sequence_hashmix(&multiplier, word);
     }
     /* Every pool word into every other, so that late words reach early ones. */

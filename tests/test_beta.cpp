@@ -24,7 +24,10 @@ struct BetaShapes {
     double a, b;
 };
 
-void PrintTo(const BetaShapes &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BetaShapes &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BetaFromGammas : public testing::TestWithParam<BetaShapes> {
 protected:
@@ -66,8 +69,7 @@ TEST_P(BetaFromGammas, GeneralisedBetaMapsTheBetaVariate)
     for (const auto &m : maps) {
         scripted::empty_pair_cache();
         setseedrng(9);
-        EXPECT_EQ(gbetarng(c.a, c.b, m.lower, m.upper), m.expected)
-            << m.lower << ".." << m.upper;
+        EXPECT_EQ(gbetarng(c.a, c.b, m.lower, m.upper), m.expected) << m.lower << ".." << m.upper;
     }
 }
 
@@ -85,8 +87,9 @@ protected:
 
 TEST_F(Beta, AnInvalidShapeGivesNaNButTheValidShapeIsStillDrawn)
 {
-    for (const BetaShapes &c : {BetaShapes{"FirstInvalid", 0.0, 0.5}, BetaShapes{"SecondInvalid", 0.5, -1.0},
-                                BetaShapes{"SecondNaN", 0.5, kNaN}}) {
+    for (const BetaShapes &c :
+         {BetaShapes{"FirstInvalid", 0.0, 0.5}, BetaShapes{"SecondInvalid", 0.5, -1.0},
+          BetaShapes{"SecondNaN", 0.5, kNaN}}) {
         RandScript script{kHalf, kHalf};  // one GS trial for the shape 0.5
         EXPECT_TRUE(std::isnan(betarng(c.a, c.b))) << c.name;
     }
@@ -166,7 +169,10 @@ struct VanishingDraws {
     double expected;
 };
 
-void PrintTo(const VanishingDraws &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const VanishingDraws &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Shapes below 1 draw no normals: the pair cache plays no part.
 class BetaBelowTheDoubleLogarithms : public testing::TestWithParam<VanishingDraws> {};
@@ -204,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Beta, ShapesDownToTheSmallestSubnormalNeverGiveNaN)
 {
-    const double shapes[] = {1e-300, 1e-307, 1e-308, std::numeric_limits<double>::min(),
+    const double shapes[] = {1e-300, 1e-307, 1e-308,   std::numeric_limits<double>::min(),
                              1e-310, 1e-320, kSmallest};
     if (RUNNING_ON_VALGRIND)
         GTEST_SKIP() << "valgrind computes long double as double: these logarithms overflow";

@@ -29,7 +29,10 @@ struct ScriptedCase {
     int expected;
 };
 
-void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Sequential inversion exactly as written, for inputs where it ends.
 int inversion_as_written(double u, int n, double p)
@@ -66,22 +69,21 @@ TEST_P(BinomialScripted, GivesTheCountFromOneUniform)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BinomialScripted,
-    testing::Values(
-        ScriptedCase{"OneTrialTieStaysAtZero", 1, 0.5, kHalf, 0},
-        ScriptedCase{"OneTrialAboveHalf", 1, 0.5, kHalf + 1, 1},
-        ScriptedCase{"TwoTrialsTieAtFirstSum", 2, 0.5, kQuarter, 0},
-        ScriptedCase{"TwoTrialsTieAtSecondSum", 2, 0.5, kThreeQuarters, 1},
-        ScriptedCase{"TwoTrialsAboveSecondSum", 2, 0.5, kThreeQuarters + 1, 2},
-        ScriptedCase{"NoTrials", 0, 0.3, INT_MAX, 0},
-        ScriptedCase{"NegativeTrials", -4, 0.3, INT_MAX, 0},
-        ScriptedCase{"NoTrialsCertainSuccess", 0, 1.0, INT_MAX, 0},
-        ScriptedCase{"ZeroProbability", 50, 0.0, INT_MAX, 0},
-        ScriptedCase{"NegativeProbability", 50, -0.2, INT_MAX, 0},
-        ScriptedCase{"MinusInfinityProbability", 50, -INFINITY, INT_MAX, 0},
-        ScriptedCase{"NaNProbability", 50, std::nan(""), INT_MAX, 0},
-        ScriptedCase{"CertainSuccessGivesN", 7, 1.0, 1, 7},
-        ScriptedCase{"ProbabilityAboveOneGivesN", 7, 1.5, 1, 7},
-        ScriptedCase{"InfiniteProbabilityGivesN", INT_MAX, INFINITY, 1, INT_MAX}),
+    testing::Values(ScriptedCase{"OneTrialTieStaysAtZero", 1, 0.5, kHalf, 0},
+                    ScriptedCase{"OneTrialAboveHalf", 1, 0.5, kHalf + 1, 1},
+                    ScriptedCase{"TwoTrialsTieAtFirstSum", 2, 0.5, kQuarter, 0},
+                    ScriptedCase{"TwoTrialsTieAtSecondSum", 2, 0.5, kThreeQuarters, 1},
+                    ScriptedCase{"TwoTrialsAboveSecondSum", 2, 0.5, kThreeQuarters + 1, 2},
+                    ScriptedCase{"NoTrials", 0, 0.3, INT_MAX, 0},
+                    ScriptedCase{"NegativeTrials", -4, 0.3, INT_MAX, 0},
+                    ScriptedCase{"NoTrialsCertainSuccess", 0, 1.0, INT_MAX, 0},
+                    ScriptedCase{"ZeroProbability", 50, 0.0, INT_MAX, 0},
+                    ScriptedCase{"NegativeProbability", 50, -0.2, INT_MAX, 0},
+                    ScriptedCase{"MinusInfinityProbability", 50, -INFINITY, INT_MAX, 0},
+                    ScriptedCase{"NaNProbability", 50, std::nan(""), INT_MAX, 0},
+                    ScriptedCase{"CertainSuccessGivesN", 7, 1.0, 1, 7},
+                    ScriptedCase{"ProbabilityAboveOneGivesN", 7, 1.5, 1, 7},
+                    ScriptedCase{"InfiniteProbabilityGivesN", INT_MAX, INFINITY, 1, INT_MAX}),
     CaseName());
 
 struct InversionCase {
@@ -90,7 +92,10 @@ struct InversionCase {
     double p;
 };
 
-void PrintTo(const InversionCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const InversionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BinomialInsideTheLimit : public testing::TestWithParam<InversionCase> {};
 
@@ -108,14 +113,14 @@ TEST_P(BinomialInsideTheLimit, MatchesTheStepsAsWrittenForEveryUniform)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BinomialInsideTheLimit,
-    testing::Values(InversionCase{"Small", 7, 0.3},
-                    InversionCase{"ProbabilityOfZeroIsSmallestNormal", 1022, 0.5},
-                    InversionCase{"HighProbability", 40, 0.9},
-                    InversionCase{"ManyRareTrials", 100000, 0.0002},
-                    InversionCase{"NearlyCertain", 20, 0.97}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, BinomialInsideTheLimit,
+                         testing::Values(InversionCase{"Small", 7, 0.3},
+                                         InversionCase{"ProbabilityOfZeroIsSmallestNormal", 1022,
+                                                       0.5},
+                                         InversionCase{"HighProbability", 40, 0.9},
+                                         InversionCase{"ManyRareTrials", 100000, 0.0002},
+                                         InversionCase{"NearlyCertain", 20, 0.97}),
+                         CaseName());
 
 TEST(BinomialInsideTheLimit, RoundingShortfallAtLargeNIsSpreadOverTheCounts)
 {
@@ -142,7 +147,8 @@ double largest_p_within_the_limit(int n)
     double within = 0x1p-60, beyond = 1.0;
     while (std::nextafter(within, 1.0) < beyond) {
         const double between = within + (beyond - within) / 2.0;
-        const double mid = between > within && between < beyond ? between : std::nextafter(within, 1.0);
+        const double mid = between > within && between < beyond ? between
+                                                                : std::nextafter(within, 1.0);
         (normal(mid) ? within : beyond) = mid;
     }
     return within;
@@ -156,9 +162,8 @@ double largest_p_within_the_limit(int n)
 // one uniform, whatever the quick tests before the pow() make of it.
 TEST(BinomialInsideTheLimit, LargestProbabilityStillNormalDrawsByInversion)
 {
-    const int ns[] = {20,   25,   50,    100,    300,     709,       1000,   1021,
-                      1022, 1023, 1024,  1100,   1440,    1441,      2000,   10000,
-                      1000000,    100000000,     INT_MAX};
+    const int ns[] = {20,   25,   50,   100,  300,  709,   1000,    1021,      1022,   1023,
+                      1024, 1100, 1440, 1441, 2000, 10000, 1000000, 100000000, INT_MAX};
     std::mt19937 pick(3);
     for (int n : ns) {
         const double p = largest_p_within_the_limit(n);
@@ -183,7 +188,10 @@ struct MendedCase {
     Draws draws;
 };
 
-void PrintTo(const MendedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const MendedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BinomialBeyondTheLimit : public testing::TestWithParam<MendedCase> {};
 

@@ -23,7 +23,10 @@ struct RuleCase {
     const char *refusal;  // nullptr when the call must pass
 };
 
-std::ostream &operator<<(std::ostream &out, const RuleCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const RuleCase &c)
+{
+    return out << c.name;
+}
 
 const std::vector<double> kHalves{0.5, 0.5};
 const std::vector<double> kShort{0.5, 0.49};
@@ -31,39 +34,57 @@ const std::vector<double> kNegative{1.5, -0.5};
 
 const RuleCase kRules[] = {
     {"PositiveTakesTheSmallestDouble", [] { checks::positive(4.9e-324, "shape"); }, nullptr},
-    {"PositiveRefusesZero", [] { checks::positive(0.0, "shape"); }, "shape must be finite and greater than 0"},
-    {"PositiveRefusesInfinity", [] { checks::positive(kInf, "rate"); }, "rate must be finite and greater than 0"},
-    {"PositiveRefusesNaN", [] { checks::positive(kNaN, "scale"); }, "scale must be finite and greater than 0"},
+    {"PositiveRefusesZero", [] { checks::positive(0.0, "shape"); },
+     "shape must be finite and greater than 0"},
+    {"PositiveRefusesInfinity", [] { checks::positive(kInf, "rate"); },
+     "rate must be finite and greater than 0"},
+    {"PositiveRefusesNaN", [] { checks::positive(kNaN, "scale"); },
+     "scale must be finite and greater than 0"},
     {"NonNegativeTakesZero", [] { checks::non_negative(0.0, "sd"); }, nullptr},
-    {"NonNegativeRefusesMinusZero", [] { checks::non_negative(-0.0, "sd"); }, "sd must be finite and not negative"},
-    {"NonNegativeRefusesNegative", [] { checks::non_negative(-1e-300, "sd"); }, "sd must be finite and not negative"},
-    {"ProbabilityTakesBothEnds", [] { checks::probability(0.0, "p"), checks::probability(1.0, "p"); }, nullptr},
+    {"NonNegativeRefusesMinusZero", [] { checks::non_negative(-0.0, "sd"); },
+     "sd must be finite and not negative"},
+    {"NonNegativeRefusesNegative", [] { checks::non_negative(-1e-300, "sd"); },
+     "sd must be finite and not negative"},
+    {"ProbabilityTakesBothEnds",
+     [] { checks::probability(0.0, "p"), checks::probability(1.0, "p"); }, nullptr},
     {"ProbabilityRefusesAboveOne", [] { checks::probability(1.5, "p"); }, "p must lie in [0, 1]"},
     {"ProbabilityRefusesNaN", [] { checks::probability(kNaN, "p"); }, "p must lie in [0, 1]"},
     {"IntervalTakesAPoint", [] { checks::interval(2.0, 2.0, "low", "high"); }, nullptr},
-    {"IntervalRefusesReversedEnds", [] { checks::interval(1.0, 0.0, "low", "high"); }, "high must not be below low"},
-    {"IntervalRefusesInfiniteEnds", [] { checks::interval(-kInf, 0.0, "low", "high"); }, "low must be finite"},
-    {"IntegerRangeRefusesReversedEnds", [] { checks::integer_range(6, 1, "low", "high"); }, "high must not be below low"},
-    {"IntegerRangeRefusesBeyondInt", [] { checks::integer_range(0, 1LL << 31, "low", "high"); }, "high must fit a C int"},
+    {"IntervalRefusesReversedEnds", [] { checks::interval(1.0, 0.0, "low", "high"); },
+     "high must not be below low"},
+    {"IntervalRefusesInfiniteEnds", [] { checks::interval(-kInf, 0.0, "low", "high"); },
+     "low must be finite"},
+    {"IntegerRangeRefusesReversedEnds", [] { checks::integer_range(6, 1, "low", "high"); },
+     "high must not be below low"},
+    {"IntegerRangeRefusesBeyondInt", [] { checks::integer_range(0, 1LL << 31, "low", "high"); },
+     "high must fit a C int"},
     {"TruncationTakesAHalfLine", [] { checks::truncation(3.0, kInf, "lower", "upper"); }, nullptr},
     {"TruncationRefusesAPointAtInfinity", [] { checks::truncation(kInf, kInf, "lower", "upper"); },
      "upper must not equal lower at infinity"},
-    {"TruncationRefusesNaN", [] { checks::truncation(kNaN, 1.0, "lower", "upper"); }, "lower must be a number"},
+    {"TruncationRefusesNaN", [] { checks::truncation(kNaN, 1.0, "lower", "upper"); },
+     "lower must be a number"},
     {"ProbabilitiesTakeASumOfOne", [] { checks::probabilities(kHalves, "p"); }, nullptr},
     {"ProbabilitiesTakeASumWithinTheTolerance",
-     [] { checks::probabilities(std::vector<double>{0.5, 0.5 + 1e-9}, "p"); }, nullptr},
-    {"ProbabilitiesRefuseAShortSum", [] { checks::probabilities(kShort, "p"); }, "p must add up to 1"},
+     [] {
+         checks::probabilities(std::vector<double>{0.5, 0.5 + 1e-9}, "p");
+     },
+     nullptr},
+    {"ProbabilitiesRefuseAShortSum", [] { checks::probabilities(kShort, "p"); },
+     "p must add up to 1"},
     {"ProbabilitiesRefuseNegativeEntries", [] { checks::probabilities(kNegative, "p"); },
      "p must hold finite, non-negative entries"},
     {"ProbabilitiesRefuseNone", [] { checks::probabilities(std::vector<double>{}, "p"); },
      "p needs at least one probability"},
     {"PoissonMeanTakesZero", [] { checks::poisson_mean(0.0, "lam"); }, nullptr},
-    {"PoissonMeanRefusesNaN", [] { checks::poisson_mean(kNaN, "lam"); }, "lam must be finite and not negative"},
+    {"PoissonMeanRefusesNaN", [] { checks::poisson_mean(kNaN, "lam"); },
+     "lam must be finite and not negative"},
     {"PoissonMeanRefusesHugeMeans", [] { checks::poisson_mean(1e10, "lam"); },
      "lam must not exceed 2^30, so that counts fit a C int"},
     {"SampleSizeTakesTheWholePopulation", [] { checks::sample_size(5, 5, "N", "n"); }, nullptr},
-    {"SampleSizeRefusesMoreThanThePopulation", [] { checks::sample_size(5, 6, "N", "n"); }, "n must not exceed N"},
-    {"SizeRefusesMoreThanAnInt", [] { checks::size(1LL << 31, "size"); }, "size must not exceed 2147483647"},
+    {"SampleSizeRefusesMoreThanThePopulation", [] { checks::sample_size(5, 6, "N", "n"); },
+     "n must not exceed N"},
+    {"SizeRefusesMoreThanAnInt", [] { checks::size(1LL << 31, "size"); },
+     "size must not exceed 2147483647"},
     {"WholeRefusesAFraction", [] { checks::whole(2.5, 1, 10, "df"); }, "df must be a whole number"},
     {"WholeRefusesBelowItsRange", [] { checks::whole(0, 1, 10, "df"); }, "df must lie in 1..10"},
     {"WishartTakesTheSingularLaw", [] { checks::wishart_df(2.0, 3, "df"); }, nullptr},
@@ -123,11 +144,14 @@ const RuleCase kRules[] = {
          checks::covariance_factor(cov, 2, "cov");
      },
      "cov must be positive semi-definite"},
-    {"NotEmptyRefusesNothing", [] { checks::not_empty(0, "shape"); }, "shape needs at least one value"},
+    {"NotEmptyRefusesNothing", [] { checks::not_empty(0, "shape"); },
+     "shape needs at least one value"},
     {"NotEmptyTakesOneValue", [] { checks::not_empty(1, "shape"); }, nullptr},
     {"SquareTakesOneByOne", [] { checks::square(1, 1, "Sigma"); }, nullptr},
-    {"SquareRefusesARectangle", [] { checks::square(2, 3, "Sigma"); }, "Sigma must be a square matrix"},
-    {"SquareRefusesNoRows", [] { checks::square(0, 0, "Sigma"); }, "Sigma must have at least one row"},
+    {"SquareRefusesARectangle", [] { checks::square(2, 3, "Sigma"); },
+     "Sigma must be a square matrix"},
+    {"SquareRefusesNoRows", [] { checks::square(0, 0, "Sigma"); },
+     "Sigma must have at least one row"},
     {"PositiveDefiniteTakesAFullRankMatrix",
      [] {
          const double cov[] = {4, 2, 2, 5};
@@ -161,7 +185,9 @@ TEST_P(Rule, AcceptsOrRefusesNamingTheParameter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, Rule, testing::ValuesIn(kRules),
-                         [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RuleCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CovarianceFactor, FactorsAFullRankMatrixExactly)
 {
@@ -173,7 +199,8 @@ TEST(CovarianceFactor, GivesAZeroColumnForASingularMatrix)
 {
     // Rank 1: the second variable is twice the first; the third is free.
     const double cov[] = {1, 2, 0, 2, 4, 0, 0, 0, 9};
-    EXPECT_EQ(checks::covariance_factor(cov, 3, "cov"), (std::vector<double>{1, 0, 0, 2, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(checks::covariance_factor(cov, 3, "cov"),
+              (std::vector<double>{1, 0, 0, 2, 0, 0, 0, 0, 3}));
 }
 
 // ---- Scale matrices of the Wishart family ----
@@ -218,7 +245,9 @@ const RuleCase kScaleRules[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScaleChecks, Rule, testing::ValuesIn(kScaleRules),
-                         [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RuleCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(InverseScaleFactor, FactorsTheInverse)
 {
@@ -228,7 +257,8 @@ TEST(InverseScaleFactor, FactorsTheInverse)
     const double inverse[] = {0.5, -0.5, -0.5, 1.0};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-            EXPECT_NEAR(T[i * 2] * T[j * 2] + T[i * 2 + 1] * T[j * 2 + 1], inverse[i * 2 + j], 1e-15);
+            EXPECT_NEAR(T[i * 2] * T[j * 2] + T[i * 2 + 1] * T[j * 2 + 1], inverse[i * 2 + j],
+                        1e-15);
     EXPECT_EQ(T[1], 0.0);
 }
 
@@ -240,15 +270,20 @@ namespace {
 
 const RuleCase kToolRules[] = {
     {"SeedTakesZero", [] { EXPECT_EQ(checks::seed(0, "seed"), 0); }, nullptr},
-    {"SeedGivesTheBitsOfSeedsAboveIntMax", [] { EXPECT_EQ(checks::seed(4294967295LL, "seed"), -1); }, nullptr},
-    {"SeedKeepsIntSeeds", [] { EXPECT_EQ(checks::seed(2147483647LL, "seed"), 2147483647); }, nullptr},
-    {"SeedKeepsNegativeIntSeeds", [] { EXPECT_EQ(checks::seed(-2147483648LL, "seed"), INT_MIN); }, nullptr},
+    {"SeedGivesTheBitsOfSeedsAboveIntMax",
+     [] { EXPECT_EQ(checks::seed(4294967295LL, "seed"), -1); }, nullptr},
+    {"SeedKeepsIntSeeds", [] { EXPECT_EQ(checks::seed(2147483647LL, "seed"), 2147483647); },
+     nullptr},
+    {"SeedKeepsNegativeIntSeeds", [] { EXPECT_EQ(checks::seed(-2147483648LL, "seed"), INT_MIN); },
+     nullptr},
     {"SeedRefusesBelowInt", [] { checks::seed(-2147483649LL, "seed"); },
      "seed must lie in -2147483648..4294967295"},
     {"SeedRefusesMoreThan32Bits", [] { checks::seed(4294967296LL, "seed"); },
      "seed must lie in -2147483648..4294967295"},
-    {"WishartDfTakesTheLargestCount", [] { checks::wishart_df_below_int_max(2147483646.0, "df"); }, nullptr},
-    {"WishartDfRefusesTheIntCounterLimit", [] { checks::wishart_df_below_int_max(2147483647.0, "df"); },
+    {"WishartDfTakesTheLargestCount", [] { checks::wishart_df_below_int_max(2147483646.0, "df"); },
+     nullptr},
+    {"WishartDfRefusesTheIntCounterLimit",
+     [] { checks::wishart_df_below_int_max(2147483647.0, "df"); },
      "df must be below 2147483647 (2^31 - 1)"},
     {"FullRankTakesANonZeroDiagonal",
      [] {
@@ -267,4 +302,6 @@ const RuleCase kToolRules[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(ToolChecks, Rule, testing::ValuesIn(kToolRules),
-                         [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RuleCase> &info) {
+                             return std::string(info.param.name);
+                         });

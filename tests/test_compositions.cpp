@@ -90,7 +90,10 @@ Values multinomial(double n, const Values &probs)
     return block("multinomial", {number(n), vector_of(probs)});
 }
 
-Values dirichlet(const Values &alpha) { return block("dirichlet", {vector_of(alpha)}); }
+Values dirichlet(const Values &alpha)
+{
+    return block("dirichlet", {vector_of(alpha)});
+}
 
 std::vector<std::uint64_t> bits(const Values &x)
 {
@@ -109,7 +112,10 @@ double normal_part(double mean, double sd)
     return x;
 }
 
-double chi_squared_part(double df) { return gammarng(df / 2.0, 0.5); }
+double chi_squared_part(double df)
+{
+    return gammarng(df / 2.0, 0.5);
+}
 
 // p[k + 1] + ... + p[K - 1], added from the last entry.
 double sum_after(const Values &p, std::size_t k)
@@ -195,7 +201,10 @@ struct PartsCase {
     long uniforms = -1;  // the rand() calls of every draw, where they are fixed
 };
 
-void PrintTo(const PartsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PartsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // The seeded state a run starts from, the pair cache empty or holding a normal.
 void start(int seed, bool cache_full)
@@ -223,8 +232,8 @@ TEST_P(AgainstItsParts, GivesTheSameBitsFromTheSameDraws)
     const PartsCase &c = GetParam();
     for (int seed = 1; seed <= 12; ++seed) {
         for (bool cache_full : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed
-                                            << (cache_full ? ", a normal held" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << (cache_full ? ", a normal held" : ""));
             start(seed, cache_full);
             DrawCount parts_drawn;
             const Values expected = c.parts();
@@ -261,7 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Values{gammarng(0.4, 1.0)}; }},
         PartsCase{"StdGammaAboveOne", [] { return scalar("std_gamma", {3.5}); },
                   [] { return Values{gammarng(3.5, 1.0)}; }},
-        PartsCase{"Lognormal", [] { return scalar("lognormal", {0.5, 2.0}); },
+        PartsCase{"Lognormal",
+                  [] {
+                      return scalar("lognormal", {0.5, 2.0});
+                  },
                   [] { return Values{std::exp(normal_part(0.5, 2.0))}; }},
         // Student's t and F with gamma shapes df / 2 below, at and above 1.
         PartsCase{"StudentTSmallDf", [] { return scalar("student_t", {0.8}); },
@@ -282,28 +294,43 @@ INSTANTIATE_TEST_SUITE_P(
                       const double c = chi_squared_part(9.0);
                       return Values{z / std::sqrt(c / 9.0)};
                   }},
-        PartsCase{"FSmallDfs", [] { return scalar("snedecor_f", {1.0, 1.5}); },
+        PartsCase{"FSmallDfs",
+                  [] {
+                      return scalar("snedecor_f", {1.0, 1.5});
+                  },
                   [] {
                       const double c1 = chi_squared_part(1.0);
                       const double c2 = chi_squared_part(1.5);
                       return Values{(c1 / 1.0) / (c2 / 1.5)};
                   }},
-        PartsCase{"FLargeDfs", [] { return scalar("snedecor_f", {7.0, 12.0}); },
+        PartsCase{"FLargeDfs",
+                  [] {
+                      return scalar("snedecor_f", {7.0, 12.0});
+                  },
                   [] {
                       const double c1 = chi_squared_part(7.0);
                       const double c2 = chi_squared_part(12.0);
                       return Values{(c1 / 7.0) / (c2 / 12.0)};
                   }},
-        PartsCase{"Weibull", [] { return scalar("weibull", {1.7, 2.5}); },
+        PartsCase{"Weibull",
+                  [] {
+                      return scalar("weibull", {1.7, 2.5});
+                  },
                   [] { return Values{2.5 * std::pow(-std::log(uniformrng()), 1.0 / 1.7)}; }, 1},
-        PartsCase{"Laplace", [] { return scalar("laplace", {-1.0, 3.0}); },
+        PartsCase{"Laplace",
+                  [] {
+                      return scalar("laplace", {-1.0, 3.0});
+                  },
                   [] {
                       const double u = uniformrng();
                       return Values{u < 0.5 ? -1.0 + 3.0 * std::log(2.0 * u)
                                             : -1.0 - 3.0 * std::log(2.0 - 2.0 * u)};
                   },
                   1},
-        PartsCase{"Logistic", [] { return scalar("logistic", {2.0, 0.5}); },
+        PartsCase{"Logistic",
+                  [] {
+                      return scalar("logistic", {2.0, 0.5});
+                  },
                   [] {
                       const double u = uniformrng();
                       return Values{2.0 + 0.5 * std::log(u / (1.0 - u))};
@@ -313,9 +340,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Values{std::expm1(-std::log(uniformrng()) / 2.5)}; }, 1},
         PartsCase{"Rayleigh", [] { return scalar("rayleigh", {1.5}); },
                   [] { return Values{1.5 * std::sqrt(-2.0 * std::log(uniformrng()))}; }, 1},
-        PartsCase{"Gumbel", [] { return scalar("gumbel", {1.0, 2.0}); },
+        PartsCase{"Gumbel",
+                  [] {
+                      return scalar("gumbel", {1.0, 2.0});
+                  },
                   [] { return Values{1.0 - 2.0 * std::log(-std::log(uniformrng()))}; }, 1},
-        PartsCase{"Triangular", [] { return scalar("triangular", {-1.0, 0.5, 3.0}); },
+        PartsCase{"Triangular",
+                  [] {
+                      return scalar("triangular", {-1.0, 0.5, 3.0});
+                  },
                   [] {
                       const double u = uniformrng();
                       const double below = 1.5 / 4.0;
@@ -326,17 +359,19 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"Geometric", [] { return scalar("geometric", {0.3}); },
                   [] { return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3))}; }, 1},
         PartsCase{"GeometricFailures", [] { return scalar("geometric_failures", {0.3}); },
-                  [] {
-                      return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3)) - 1.0};
-                  },
+                  [] { return Values{std::ceil(std::log(uniformrng()) / std::log1p(-0.3)) - 1.0}; },
                   1},
         // Gamma shapes below and above 1; Poisson means by inversion and by
         // multiplication.
         PartsCase{"NegativeBinomialSmallSize",
-                  [] { return scalar("negative_binomial", {0.5, 0.1}); },
+                  [] {
+                      return scalar("negative_binomial", {0.5, 0.1});
+                  },
                   [] { return Values{negative_binomial_parts(0.5, 0.1)}; }},
         PartsCase{"NegativeBinomialLargeMean",
-                  [] { return scalar("negative_binomial", {10.0, 0.2}); },
+                  [] {
+                      return scalar("negative_binomial", {10.0, 0.2});
+                  },
                   [] { return Values{negative_binomial_parts(10.0, 0.2)}; }},
         // R's mean mu in place of the probability: prob = size / (size + mu).
         PartsCase{"NegativeBinomialFromItsMean",
@@ -349,11 +384,16 @@ INSTANTIATE_TEST_SUITE_P(
                       return Values{f.draw(resolved)};
                   },
                   [] { return Values{negative_binomial_parts(2.5, 0.4)}; }},
-        PartsCase{"Hypergeometric", [] { return scalar("hypergeometric", {7.0, 5.0, 4.0}); },
+        PartsCase{"Hypergeometric",
+                  [] {
+                      return scalar("hypergeometric", {7.0, 5.0, 4.0});
+                  },
                   [] { return Values{hypergeometric_parts(7.0, 5.0, 4.0)}; }, 4},
         // The 3 items left out are drawn instead of the 9 taken.
         PartsCase{"HypergeometricByItsComplement",
-                  [] { return scalar("hypergeometric", {7.0, 5.0, 9.0}); },
+                  [] {
+                      return scalar("hypergeometric", {7.0, 5.0, 9.0});
+                  },
                   [] { return Values{7.0 - hypergeometric_parts(7.0, 5.0, 3.0)}; }, 3},
         PartsCase{"MultinomialWithAZeroProbability", [] { return multinomial(20, kProbabilities); },
                   [] { return multinomial_parts(20, kProbabilities); }},
@@ -382,7 +422,10 @@ struct ScriptedCase {
     Values expected;
 };
 
-void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -399,23 +442,43 @@ TEST_P(OnScriptedUniforms, GivesTheExpectedValues)
 INSTANTIATE_TEST_SUITE_P(
     Compositions, OnScriptedUniforms,
     testing::Values(
-        ScriptedCase{"WeibullShapeZeroDrawsNothing", {},
-                     [] { return scalar("weibull", {0.0, 2.0}); }, {0.0}},
-        ScriptedCase{"StdGammaShapeZeroDrawsNothing", {}, [] { return scalar("std_gamma", {0.0}); },
+        ScriptedCase{"WeibullShapeZeroDrawsNothing",
+                     {},
+                     [] {
+                         return scalar("weibull", {0.0, 2.0});
+                     },
                      {0.0}},
-        ScriptedCase{"LaplaceAtOneHalfGivesTheLocation", {kHalf},
-                     [] { return scalar("laplace", {-1.5, 3.0}); },
+        ScriptedCase{
+            "StdGammaShapeZeroDrawsNothing", {}, [] { return scalar("std_gamma", {0.0}); }, {0.0}},
+        ScriptedCase{"LaplaceAtOneHalfGivesTheLocation",
+                     {kHalf},
+                     [] {
+                         return scalar("laplace", {-1.5, 3.0});
+                     },
                      {-1.5}},
         ScriptedCase{"LaplaceOnEitherSideOfOneHalf",
                      {kQuarter, 3 * kQuarter},
-                     [] { return scalar("laplace", {-1.5, 3.0}, 2); },
+                     [] {
+                         return scalar("laplace", {-1.5, 3.0}, 2);
+                     },
                      {-1.5 + 3.0 * std::log(0.5), -1.5 - 3.0 * std::log(0.5)}},
-        ScriptedCase{"TriangularWithTheModeAtTheLeft", {3 * kQuarter},
-                     [] { return scalar("triangular", {1.0, 1.0, 5.0}); }, {3.0}},
-        ScriptedCase{"TriangularWithTheModeAtTheRight", {kQuarter},
-                     [] { return scalar("triangular", {1.0, 5.0, 5.0}); }, {3.0}},
-        ScriptedCase{"TriangularAtTheModeFromBelow", {kQuarter},
-                     [] { return scalar("triangular", {0.0, 1.0, 4.0}); },
+        ScriptedCase{"TriangularWithTheModeAtTheLeft",
+                     {3 * kQuarter},
+                     [] {
+                         return scalar("triangular", {1.0, 1.0, 5.0});
+                     },
+                     {3.0}},
+        ScriptedCase{"TriangularWithTheModeAtTheRight",
+                     {kQuarter},
+                     [] {
+                         return scalar("triangular", {1.0, 5.0, 5.0});
+                     },
+                     {3.0}},
+        ScriptedCase{"TriangularAtTheModeFromBelow",
+                     {kQuarter},
+                     [] {
+                         return scalar("triangular", {0.0, 1.0, 4.0});
+                     },
                      {1.0}},
         // log(u) / log(1 - p) is 1 and 2 exactly at u = 1/2 and 1/4; a u
         // just below 1/4 is a third trial.
@@ -423,39 +486,80 @@ INSTANTIATE_TEST_SUITE_P(
                      {kHalf, kQuarter, kQuarter - 1},
                      [] { return scalar("geometric", {0.5}, 3); },
                      {1.0, 2.0, 3.0}},
-        ScriptedCase{"GeometricCertainSuccessTakesItsUniform", {1, INT_MAX},
-                     [] { return scalar("geometric", {1.0}, 2); }, {1.0, 1.0}},
-        ScriptedCase{"GeometricFailuresCertainSuccess", {kHalf},
+        ScriptedCase{"GeometricCertainSuccessTakesItsUniform",
+                     {1, INT_MAX},
+                     [] { return scalar("geometric", {1.0}, 2); },
+                     {1.0, 1.0}},
+        ScriptedCase{"GeometricFailuresCertainSuccess",
+                     {kHalf},
                      [] { return scalar("geometric_failures", {1.0}); },
                      {0.0}},
-        ScriptedCase{"NegativeBinomialCertainSuccessDrawsNothing", {},
-                     [] { return scalar("negative_binomial", {3.0, 1.0}); }, {0.0}},
-        // Good while u * (items left) < (good left): 1.25 < 2, then 2 < 1 fails.
-        ScriptedCase{"HypergeometricItemByItem", {kQuarter, kHalf},
-                     [] { return scalar("hypergeometric", {2.0, 3.0, 2.0}); }, {1.0}},
-        ScriptedCase{"HypergeometricTieIsNotGood", {kHalf, kHalf - 1},
-                     [] { return scalar("hypergeometric", {1.0, 1.0, 1.0}, 2); }, {0.0, 1.0}},
-        // One item left out of 4 taken from 5: good (1.25 < 2), then bad.
-        ScriptedCase{"HypergeometricByTheItemsLeftOut", {kQuarter, 3 * kQuarter},
-                     [] { return scalar("hypergeometric", {2.0, 3.0, 4.0}, 2); }, {1.0, 2.0}},
-        ScriptedCase{"HypergeometricEmptySample", {},
-                     [] { return scalar("hypergeometric", {4.0, 6.0, 0.0}); },
+        ScriptedCase{"NegativeBinomialCertainSuccessDrawsNothing",
+                     {},
+                     [] {
+                         return scalar("negative_binomial", {3.0, 1.0});
+                     },
                      {0.0}},
-        ScriptedCase{"HypergeometricWholePopulation", {},
-                     [] { return scalar("hypergeometric", {4.0, 6.0, 10.0}); },
+        // Good while u * (items left) < (good left): 1.25 < 2, then 2 < 1 fails.
+        ScriptedCase{"HypergeometricItemByItem",
+                     {kQuarter, kHalf},
+                     [] {
+                         return scalar("hypergeometric", {2.0, 3.0, 2.0});
+                     },
+                     {1.0}},
+        ScriptedCase{"HypergeometricTieIsNotGood",
+                     {kHalf, kHalf - 1},
+                     [] {
+                         return scalar("hypergeometric", {1.0, 1.0, 1.0}, 2);
+                     },
+                     {0.0, 1.0}},
+        // One item left out of 4 taken from 5: good (1.25 < 2), then bad.
+        ScriptedCase{"HypergeometricByTheItemsLeftOut",
+                     {kQuarter, 3 * kQuarter},
+                     [] {
+                         return scalar("hypergeometric", {2.0, 3.0, 4.0}, 2);
+                     },
+                     {1.0, 2.0}},
+        ScriptedCase{"HypergeometricEmptySample",
+                     {},
+                     [] {
+                         return scalar("hypergeometric", {4.0, 6.0, 0.0});
+                     },
+                     {0.0}},
+        ScriptedCase{"HypergeometricWholePopulation",
+                     {},
+                     [] {
+                         return scalar("hypergeometric", {4.0, 6.0, 10.0});
+                     },
                      {4.0}},
         // binomial(1, 1/4) is 1 above u = 3/4: the trial is spent, nothing more is drawn.
-        ScriptedCase{"MultinomialStopsWhenTheTrialsRunOut", {7 * kEighth},
-                     [] { return multinomial(1, {0.25, 0.25, 0.5}); }, {1.0, 0.0, 0.0}},
-        ScriptedCase{"MultinomialZeroProbabilityTakesItsUniform", {kEighth, kHalf},
-                     [] { return multinomial(2, {0.5, 0.0, 0.5}); }, {0.0, 0.0, 2.0}},
+        ScriptedCase{"MultinomialStopsWhenTheTrialsRunOut",
+                     {7 * kEighth},
+                     [] {
+                         return multinomial(1, {0.25, 0.25, 0.5});
+                     },
+                     {1.0, 0.0, 0.0}},
+        ScriptedCase{"MultinomialZeroProbabilityTakesItsUniform",
+                     {kEighth, kHalf},
+                     [] {
+                         return multinomial(2, {0.5, 0.0, 0.5});
+                     },
+                     {0.0, 0.0, 2.0}},
         // The first share is (1 - 1e-9) / (1 - 1e-9 + 0) = 1, not 1 - 1e-9:
         // the last category, of probability 0, takes no trial even at the
         // largest uniform.
-        ScriptedCase{"MultinomialZeroLastProbabilityTakesNoTrial", {INT_MAX},
-                     [] { return multinomial(1000, {1.0 - 1e-9, 0.0}); }, {1000.0, 0.0}},
+        ScriptedCase{"MultinomialZeroLastProbabilityTakesNoTrial",
+                     {INT_MAX},
+                     [] {
+                         return multinomial(1000, {1.0 - 1e-9, 0.0});
+                     },
+                     {1000.0, 0.0}},
         ScriptedCase{"MultinomialOneCategory", {}, [] { return multinomial(7, {1.0}); }, {7.0}},
-        ScriptedCase{"MultinomialNoTrials", {}, [] { return multinomial(0, {0.5, 0.5}); },
+        ScriptedCase{"MultinomialNoTrials",
+                     {},
+                     [] {
+                         return multinomial(0, {0.5, 0.5});
+                     },
                      {0.0, 0.0}}),
     CaseName());
 

@@ -99,9 +99,9 @@ TEST(Stream, AnExceptionPutsTheLiveStreamBack)
     setseedrng(4);
     variates::stream s(1);
     EXPECT_THROW(s([]() -> double {
-        uniformrng();
-        throw std::runtime_error("inside");
-    }),
+                     uniformrng();
+                     throw std::runtime_error("inside");
+                 }),
                  std::runtime_error);
     EXPECT_EQ(uniformrng(), expected);
     // The stream kept the uniform it drew.
@@ -123,7 +123,8 @@ TEST(Stream, ALiveStreamCannotBeEnteredOrCopiedAgain)
 TEST(Stream, DerivedStreamsFollowTheirKey)
 {
     const std::vector<unsigned int> root = {20261221};
-    variates::stream a = variates::stream::derived(root, {0}), b = variates::stream::derived(root, {1});
+    variates::stream a = variates::stream::derived(root, {0}),
+                     b = variates::stream::derived(root, {1});
     variates::stream a_again = variates::stream::derived(root, {0});
     EXPECT_EQ(a.bytes(), a_again.bytes());
     EXPECT_NE(a([] { return mixed_draws(2); }), b([] { return mixed_draws(2); }));

@@ -31,7 +31,10 @@ struct DiscreteCase {
     int expected;
 };
 
-void PrintTo(const DiscreteCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DiscreteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -87,8 +90,8 @@ int plain_scan(const std::vector<double> &probs, double u)
 // entries included, for every uniform that lands on or next to a sum.
 TEST(DiscreteDistribution, EveryLengthMatchesThePlainScan)
 {
-    const std::vector<double> entries = {0.125, 0.0, -0.0, 0.0625, -0.125, 0.25, 0.03125,
-                                         0.5,   0.0625, kNaN, 0.125, INFINITY, 0.25};
+    const std::vector<double> entries = {0.125, 0.0,    -0.0, 0.0625, -0.125,   0.25, 0.03125,
+                                         0.5,   0.0625, kNaN, 0.125,  INFINITY, 0.25};
     for (int K = 2; K <= 24; ++K) {
         for (std::size_t shift = 0; shift < entries.size(); ++shift) {
             std::vector<double> probs(K);
@@ -124,8 +127,8 @@ protected:
     void SetUp() override
     {
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        region_ = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                       -1, 0);
+        region_ =
+            mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         ASSERT_NE(region_, MAP_FAILED);
         ASSERT_EQ(mprotect(static_cast<char *>(region_) + page_, page_, PROT_NONE), 0);
     }

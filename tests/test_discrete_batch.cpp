@@ -28,10 +28,16 @@ struct TableCase {
     std::vector<double> probs;
 };
 
-void PrintTo(const TableCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // n entries of equal weight w.
-std::vector<double> equal(int n, double w) { return std::vector<double>(n, w); }
+std::vector<double> equal(int n, double w)
+{
+    return std::vector<double>(n, w);
+}
 
 // Many sums within the guide's first bucket, then a few large entries.
 std::vector<double> clustered()
@@ -87,7 +93,8 @@ std::vector<int> rand_values_around_sums(const std::vector<double> &probs)
 
 // The categories of simul_discrete_distr, one call per draw, for as many
 // uniforms as the script gives.
-std::vector<int> scanned_categories(const std::vector<double> &probs, const std::vector<int> &values)
+std::vector<int> scanned_categories(const std::vector<double> &probs,
+                                    const std::vector<int> &values)
 {
     RandScript script(values);
     std::vector<int> categories;
@@ -135,22 +142,27 @@ TEST_P(DiscreteTable, EachDrawGivesTheScansCategory)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiscreteTable,
     testing::Values(
-        TableCase{"OneCategory", {0.3}},
-        TableCase{"Two", {0.5, 0.5}},
-        TableCase{"NineSummedFromZero", {0.125, 0.0625, 0.25, 0.0, 0.125, 0.0625, 0.125, 0.0625, 0.9}},
-        TableCase{"TenSummedFromTheFirst", {0.0, 0.125, 0.0625, 0.25, 0.0, 0.125, 0.0625, 0.125, 0.0625, 0.5}},
-        TableCase{"ReachesOneEarly", {0.25, 0.5, 0.25, 0.125, 0.0, 0.125, 0.25, 0.5, 0.125, 0.25, 0.3}},
+        TableCase{"OneCategory", {0.3}}, TableCase{"Two", {0.5, 0.5}},
+        TableCase{"NineSummedFromZero",
+                  {0.125, 0.0625, 0.25, 0.0, 0.125, 0.0625, 0.125, 0.0625, 0.9}},
+        TableCase{"TenSummedFromTheFirst",
+                  {0.0, 0.125, 0.0625, 0.25, 0.0, 0.125, 0.0625, 0.125, 0.0625, 0.5}},
+        TableCase{"ReachesOneEarly",
+                  {0.25, 0.5, 0.25, 0.125, 0.0, 0.125, 0.25, 0.5, 0.125, 0.25, 0.3}},
         TableCase{"OverfullEarly", {0.6, 0.6, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}},
         TableCase{"LeadingZeros", {0.0, -0.0, 0.0, 0.5, 0.0, 0.0, 0.25, 0.0, 0.0, 0.0, 0.0, 0.7}},
-        TableCase{"ShortOfOneLastNotRead", {0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, kNaN}},
+        TableCase{
+            "ShortOfOneLastNotRead",
+            {0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, 0.0625, kNaN}},
         TableCase{"Thousand", equal(1000, 1.0 / 1024.0)},
-        TableCase{"ThousandUneven", uneven(1000, 5)},
-        TableCase{"ClusteredSums", clustered()},
+        TableCase{"ThousandUneven", uneven(1000, 5)}, TableCase{"ClusteredSums", clustered()},
         // Running sums that are not all finite and non-decreasing: scanned.
         TableCase{"NaNEntryShort", {0.25, kNaN, 0.25, 0.5}},
-        TableCase{"NaNEntryLong", {0.125, 0.125, 0.125, kNaN, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125}},
+        TableCase{"NaNEntryLong",
+                  {0.125, 0.125, 0.125, kNaN, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125}},
         TableCase{"NegativeEntry", {0.25, 0.5, -0.25, 0.25, 0.125, 0.125, 0.25, 0.25, 0.125, 0.5}},
-        TableCase{"InfiniteEntry", {0.25, INFINITY, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25}}),
+        TableCase{"InfiniteEntry",
+                  {0.25, INFINITY, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25}}),
     CaseName());
 
 TEST(DiscreteTable, FewerThanOneCategoryGivesOneAfterOneUniform)

@@ -59,8 +59,8 @@ public:
         const std::size_t windows = (count + kWindowInts - 1) / kWindowInts;
         guard_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         reserved_ = windows * window_bytes + 2 * guard_;
-        void *base = mmap(nullptr, reserved_, PROT_NONE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void *base =
+            mmap(nullptr, reserved_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         EXPECT_NE(base, MAP_FAILED);
         base_ = static_cast<char *>(base);
         const int fd = memfd_create("aliased-ints", 0);
@@ -68,7 +68,8 @@ public:
         EXPECT_EQ(ftruncate(fd, static_cast<off_t>(window_bytes)), 0);
         for (std::size_t w = 0; w < windows; ++w) {
             void *at = base_ + guard_ + w * window_bytes;
-            EXPECT_EQ(mmap(at, window_bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, fd, 0),
+            EXPECT_EQ(mmap(at, window_bytes, PROT_READ | PROT_WRITE,
+                           MAP_SHARED | MAP_FIXED | MAP_POPULATE, fd, 0),
                       at);
         }
         close(fd);
@@ -131,7 +132,10 @@ struct LargeDesignCase {
     int n;
 };
 
-void PrintTo(const LargeDesignCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LargeDesignCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LargeDesign : public testing::TestWithParam<LargeDesignCase> {};
 
@@ -186,14 +190,14 @@ TEST_P(LargeDesign, EveryCoordinateLiesInsideItsStratumAndTheRestAreAsComputed)
     EXPECT_GT(moved_up, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Generators, LargeDesign,
-    testing::Values(LargeDesignCase{"OneDimensionAtATime_2pow23", generate_LHS_design, 1 << 23},
-                    LargeDesignCase{"AllPermutationsFirst_2pow23", generate_large_LHS_design,
-                                    1 << 23},
-                    LargeDesignCase{"OneDimensionAtATime_2pow23_less_3", generate_LHS_design,
-                                    (1 << 23) - 3}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Generators, LargeDesign,
+                         testing::Values(LargeDesignCase{"OneDimensionAtATime_2pow23",
+                                                         generate_LHS_design, 1 << 23},
+                                         LargeDesignCase{"AllPermutationsFirst_2pow23",
+                                                         generate_large_LHS_design, 1 << 23},
+                                         LargeDesignCase{"OneDimensionAtATime_2pow23_less_3",
+                                                         generate_LHS_design, (1 << 23) - 3}),
+                         CaseName());
 
 // The smallest size where s + u rounds: the last stratum with the largest
 // uniform gave exactly 1.0. The scripted permutation (every uniform the
@@ -223,7 +227,10 @@ struct FarEndsCase {
     double expected;
 };
 
-void PrintTo(const FarEndsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FarEndsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FarEnds : public testing::TestWithParam<FarEndsCase> {};
 
@@ -289,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FarEnds, WidestFiniteIntervalKeepsEveryPointBetweenItsEnds)
 {
     const double ends[][2] = {{-DBL_MAX, DBL_MAX}, {-1e308, 1e308}, {DBL_MAX, -DBL_MAX}};
-    const int rands[] = {1, 2, 1 << 20, (1 << 30) - 1, 1 << 30, (1 << 30) + 1, RAND_MAX - 1,
+    const int rands[] = {1,       2, 1 << 20, (1 << 30) - 1, 1 << 30, (1 << 30) + 1, RAND_MAX - 1,
                          RAND_MAX};
     for (const auto &end : ends) {
         const double lower = end[0], upper = end[1];
@@ -342,7 +349,10 @@ struct HugeShapesCase {
     double expected;  // the ratio a / (a + b) for huge finite shapes
 };
 
-void PrintTo(const HugeShapesCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HugeShapesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class HugeShapes : public testing::TestWithParam<HugeShapesCase> {};
 
@@ -389,19 +399,19 @@ TEST_P(HugeShapes, DrawBothGammasAsTheValueFormDoes)
     EXPECT_TRUE(same_double(value, simul));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HugeShapes,
-    testing::Values(HugeShapesCase{"Equal1e308", 1e308, 1e308, 0.5},
-                    HugeShapesCase{"EqualLargestDouble", DBL_MAX, DBL_MAX, 0.5},
-                    HugeShapesCase{"TwoToOne", 1.2e308, 6e307, 2.0 / 3.0},
-                    HugeShapesCase{"OneToThree", 5e307, 1.5e308, 0.25},
-                    HugeShapesCase{"LargestAgainstOne", DBL_MAX, 1.0, 1.0},
-                    HugeShapesCase{"InfiniteFirst", kInf, 1.0, 1.0},
-                    HugeShapesCase{"InfiniteFirstSmallSecond", kInf, 0.5, 1.0},
-                    HugeShapesCase{"InfiniteSecond", 2.0, kInf, 0.0},
-                    HugeShapesCase{"BothInfinite", kInf, kInf, kNaN},
-                    HugeShapesCase{"InfiniteAndInvalid", kInf, -1.0, kNaN}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, HugeShapes,
+                         testing::Values(HugeShapesCase{"Equal1e308", 1e308, 1e308, 0.5},
+                                         HugeShapesCase{"EqualLargestDouble", DBL_MAX, DBL_MAX,
+                                                        0.5},
+                                         HugeShapesCase{"TwoToOne", 1.2e308, 6e307, 2.0 / 3.0},
+                                         HugeShapesCase{"OneToThree", 5e307, 1.5e308, 0.25},
+                                         HugeShapesCase{"LargestAgainstOne", DBL_MAX, 1.0, 1.0},
+                                         HugeShapesCase{"InfiniteFirst", kInf, 1.0, 1.0},
+                                         HugeShapesCase{"InfiniteFirstSmallSecond", kInf, 0.5, 1.0},
+                                         HugeShapesCase{"InfiniteSecond", 2.0, kInf, 0.0},
+                                         HugeShapesCase{"BothInfinite", kInf, kInf, kNaN},
+                                         HugeShapesCase{"InfiniteAndInvalid", kInf, -1.0, kNaN}),
+                         CaseName());
 
 // ---- Exponential rate of either zero ----
 

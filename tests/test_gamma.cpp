@@ -20,12 +20,12 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::uint64_t kEmptyQuietNaN = 0x7ff8000000000000;
 
-constexpr int kHalf = 1 << 30;                    // u = 0.5
-constexpr int kQuarter = 1 << 29;                 // u = 0.25
-constexpr int kSevenEighths = 7 << 28;            // u = 0.875
-constexpr int kFifteenSixteenths = 15 << 27;      // u = 0.9375
-constexpr int kThreeQuarters = 3 << 29;           // u = 0.75
-constexpr int kNearOne = (1u << 31) - (1 << 23);  // u = 1 - 2^-8
+constexpr int kHalf = 1 << 30;                      // u = 0.5
+constexpr int kQuarter = 1 << 29;                   // u = 0.25
+constexpr int kSevenEighths = 7 << 28;              // u = 0.875
+constexpr int kFifteenSixteenths = 15 << 27;        // u = 0.9375
+constexpr int kThreeQuarters = 3 << 29;             // u = 0.75
+constexpr int kNearOne = (1u << 31) - (1 << 23);    // u = 1 - 2^-8
 constexpr int kNearerOne = (1u << 31) - (1 << 17);  // u = 1 - 2^-14
 
 // A polar pair with x = 0.5, y = 0.25: delivers kZ1, then holds kZ2.
@@ -37,9 +37,18 @@ const double kZ1 = 0.25 * kF;
 const double kZ2 = 0.5 * kF;
 
 // The GS method's quantities for shapes below 1, e held to 7 figures.
-double gs_b(double a) { return (2.718282 + a) / 2.718282; }
-double gs_small_branch(double a, double u1) { return std::exp((1.0 / a) * std::log(u1 * gs_b(a))); }
-double gs_large_branch(double a, double u1) { return -std::log((gs_b(a) - u1 * gs_b(a)) / a); }
+double gs_b(double a)
+{
+    return (2.718282 + a) / 2.718282;
+}
+double gs_small_branch(double a, double u1)
+{
+    return std::exp((1.0 / a) * std::log(u1 * gs_b(a)));
+}
+double gs_large_branch(double a, double u1)
+{
+    return -std::log((gs_b(a) - u1 * gs_b(a)) / a);
+}
 
 // Marsaglia and Tsang's variate d * v for the normal z.
 double mt_variate(double a, double z)
@@ -49,7 +58,10 @@ double mt_variate(double a, double z)
     return d * (t * (t * t));
 }
 
-std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t bits(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
 
 // The same uniform stream from an empty pair cache, so two runs draw alike.
 void restart(int seed)
@@ -81,7 +93,7 @@ TEST_F(Gamma, SmallShapeRejectsWholeTrials)
 {
     // Each rejected trial costs its two uniforms: u2 = 0.75 fails
     // log u2 <= -x in the small branch, u2 = 0.9375 fails the large branch.
-    RandScript script{kHalf, kThreeQuarters, kSevenEighths, kFifteenSixteenths,
+    RandScript script{kHalf,         kThreeQuarters, kSevenEighths, kFifteenSixteenths,
                       kSevenEighths, kHalf};
     EXPECT_EQ(gammarng(0.5, 1.0), gs_large_branch(0.5, 0.875));
 }
@@ -193,7 +205,10 @@ struct InvalidGammaCase {
     double shape, rate;
 };
 
-void PrintTo(const InvalidGammaCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const InvalidGammaCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class InvalidGamma : public testing::TestWithParam<InvalidGammaCase> {};
 
@@ -214,19 +229,18 @@ TEST_P(InvalidGamma, GivesTheEmptyQuietNaNAndDrawsNothing)
     EXPECT_EQ(drawn(), 0) << "the pair cache was touched";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InvalidGamma,
-    testing::Values(InvalidGammaCase{"ZeroShape", 0.0, 1.0},
-                    InvalidGammaCase{"NegativeZeroShape", -0.0, 1.0},
-                    InvalidGammaCase{"NegativeShape", -2.0, 1.0},
-                    InvalidGammaCase{"MinusInfiniteShape", -kInf, 1.0},
-                    InvalidGammaCase{"NaNShape", kNaN, 1.0},
-                    InvalidGammaCase{"ZeroRate", 2.0, 0.0},
-                    InvalidGammaCase{"NegativeRate", 0.5, -1.0},
-                    InvalidGammaCase{"NaNRate", 1.0, kNaN},
-                    InvalidGammaCase{"NegativeNaNShape", -kNaN, 3.0},
-                    InvalidGammaCase{"BothInvalid", -1.0, 0.0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, InvalidGamma,
+                         testing::Values(InvalidGammaCase{"ZeroShape", 0.0, 1.0},
+                                         InvalidGammaCase{"NegativeZeroShape", -0.0, 1.0},
+                                         InvalidGammaCase{"NegativeShape", -2.0, 1.0},
+                                         InvalidGammaCase{"MinusInfiniteShape", -kInf, 1.0},
+                                         InvalidGammaCase{"NaNShape", kNaN, 1.0},
+                                         InvalidGammaCase{"ZeroRate", 2.0, 0.0},
+                                         InvalidGammaCase{"NegativeRate", 0.5, -1.0},
+                                         InvalidGammaCase{"NaNRate", 1.0, kNaN},
+                                         InvalidGammaCase{"NegativeNaNShape", -kNaN, 3.0},
+                                         InvalidGammaCase{"BothInvalid", -1.0, 0.0}),
+                         CaseName());
 
 class GammaByShape : public testing::TestWithParam<double> {};
 
@@ -264,7 +278,10 @@ struct ValueFormCase {
     std::function<double()> value;
 };
 
-void PrintTo(const ValueFormCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ValueFormCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ValueForm : public testing::TestWithParam<ValueFormCase> {};
 
@@ -293,7 +310,8 @@ template <typename... Args>
 ValueFormCase forms(const char *name, void (*simul)(double *, Args...), double (*value)(Args...),
                     std::type_identity_t<Args>... args)
 {
-    return {name, [=] {
+    return {name,
+            [=] {
                 double x;
                 simul(&x, args...);
                 return x;

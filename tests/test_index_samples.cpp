@@ -42,7 +42,10 @@ struct ScriptedCase {
     std::vector<int> expected;
 };
 
-void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ScriptedSample : public testing::TestWithParam<ScriptedCase> {};
 
@@ -57,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
     Ordered, ScriptedSample,
     testing::Values(
         // r = 4, q = 2: 0.5 > 0.25 skips index 1, 1/6 does not; then q/r = 1/2.
-        ScriptedCase{"SkipOneThenTakeNext", kOrdered, 4, 2,
-                     {rand_for(0.25), rand_for(0.75)}, {2, 3}},
+        ScriptedCase{
+            "SkipOneThenTakeNext", kOrdered, 4, 2, {rand_for(0.25), rand_for(0.75)}, {2, 3}},
         // q/r = 1/2 > 0.25 skips, then (1/2 * 0) / 1 = 0 ends the loop.
         ScriptedCase{"SkipToTheLast", kOrdered, 4, 2, {rand_for(0.25), rand_for(0.25)}, {2, 4}},
         // quot == u is no skip.
-        ScriptedCase{"QuotientEqualToUTakes", kOrdered, 4, 2,
-                     {rand_for(0.5), rand_for(0.75)}, {1, 2}},
-        ScriptedCase{"WholePopulation", kOrdered, 5, 5,
-                     {1, 99, 1 << 30, 12345, INT_MAX}, {1, 2, 3, 4, 5}},
+        ScriptedCase{
+            "QuotientEqualToUTakes", kOrdered, 4, 2, {rand_for(0.5), rand_for(0.75)}, {1, 2}},
+        ScriptedCase{
+            "WholePopulation", kOrdered, 5, 5, {1, 99, 1 << 30, 12345, INT_MAX}, {1, 2, 3, 4, 5}},
         ScriptedCase{"SmallestUniformSkipsAll", kOrdered, 6, 1, {1}, {6}},
         // Exactly 7/14 = 1/2 would take index 7; multiplying before dividing
         // rounds quot above 1/2 at the sixth skip and takes index 8.
@@ -76,16 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
     Reservoir, ScriptedSample,
     testing::Values(
         // i = 3: floor(1.5) + 1 = 2; i = 4: floor(1) + 1 = 2.
-        ScriptedCase{"BothReplaceSlotTwo", kReservoir, 4, 2,
-                     {rand_for(0.5), rand_for(0.25)}, {1, 4}},
+        ScriptedCase{
+            "BothReplaceSlotTwo", kReservoir, 4, 2, {rand_for(0.5), rand_for(0.25)}, {1, 4}},
         // i = 3: floor(2.25) + 1 = 3 keeps; i = 4: floor(0.5) + 1 = 1.
-        ScriptedCase{"KeepThenReplaceSlotOne", kReservoir, 4, 2,
-                     {rand_for(0.75), rand_for(0.125)}, {4, 2}},
+        ScriptedCase{
+            "KeepThenReplaceSlotOne", kReservoir, 4, 2, {rand_for(0.75), rand_for(0.125)}, {4, 2}},
         // i = 4: floor(4 * 0.5) + 1 = 3 is just out of the reservoir.
-        ScriptedCase{"SlotJustPastTheEnd", kReservoir, 4, 2,
-                     {rand_for(0.75), rand_for(0.5)}, {1, 2}},
-        ScriptedCase{"SlotJustInside", kReservoir, 4, 2,
-                     {rand_for(0.75), rand_for(0.5) - 1}, {1, 4}},
+        ScriptedCase{
+            "SlotJustPastTheEnd", kReservoir, 4, 2, {rand_for(0.75), rand_for(0.5)}, {1, 2}},
+        ScriptedCase{
+            "SlotJustInside", kReservoir, 4, 2, {rand_for(0.75), rand_for(0.5) - 1}, {1, 4}},
         ScriptedCase{"WholePopulationDrawsNothing", kReservoir, 5, 5, {}, {1, 2, 3, 4, 5}}),
     CaseName());
 
@@ -177,7 +180,10 @@ struct MisuseCase {
     const char *text;
 };
 
-void PrintTo(const MisuseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const MisuseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SampleLargerThanPopulation : public testing::TestWithParam<MisuseCase> {};
 
@@ -208,9 +214,9 @@ TEST_P(SampleLargerThanPopulation, PrintsItsTextThroughAPipeAndAborts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleLargerThanPopulation,
-    testing::Values(
-        MisuseCase{"Ordered", kOrdered, 3, 4, "ERROR::quab::orswrrng"},
-        MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1, "ERROR::quab::orswrrng"},
-        MisuseCase{"Reservoir", kReservoir, 3, 4, "ERROR::ReservoirSampling"},
-        MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0, "ERROR::ReservoirSampling"}),
+    testing::Values(MisuseCase{"Ordered", kOrdered, 3, 4, "ERROR::quab::orswrrng"},
+                    MisuseCase{"OrderedEmptyPopulation", kOrdered, 0, 1, "ERROR::quab::orswrrng"},
+                    MisuseCase{"Reservoir", kReservoir, 3, 4, "ERROR::ReservoirSampling"},
+                    MisuseCase{"ReservoirNegativePopulation", kReservoir, -2, 0,
+                               "ERROR::ReservoirSampling"}),
     CaseName());

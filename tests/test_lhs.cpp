@@ -47,15 +47,18 @@ struct Generator {
     }
 };
 
-void PrintTo(const Generator &g, std::ostream *os) { *os << g.name; }
+void PrintTo(const Generator &g, std::ostream *os)
+{
+    *os << g.name;
+}
 
 const Generator kOneDimensionAtATime{"OneDimensionAtATime", generate_LHS_design, false};
 const Generator kAllPermutationsFirst{"AllPermutationsFirst", generate_large_LHS_design, true};
 
 TEST(LatinHypercube, OneDimensionAtATimeDrawsPermutationThenItsCoordinates)
 {
-    RandScript script{rand_for(0.75),  rand_for(0.125), rand_for(0.375),   // dimension 0
-                      rand_for(0.25),  rand_for(0.625), rand_for(0.875)};  // dimension 1
+    RandScript script{rand_for(0.75), rand_for(0.125), rand_for(0.375),   // dimension 0
+                      rand_for(0.25), rand_for(0.625), rand_for(0.875)};  // dimension 1
     const Design design = kOneDimensionAtATime.run(2, 2);
     // Dimension 0 exchanged (strata 2, 1), dimension 1 did not (strata 1, 2).
     EXPECT_EQ(design.X, (std::vector<double>{0.5625, 0.3125, 0.1875, 0.9375}));
@@ -64,9 +67,9 @@ TEST(LatinHypercube, OneDimensionAtATimeDrawsPermutationThenItsCoordinates)
 
 TEST(LatinHypercube, AllPermutationsFirstThenPointByPoint)
 {
-    RandScript script{rand_for(0.75),  rand_for(0.25),                      // permutations
-                      rand_for(0.125), rand_for(0.375),                     // point 0
-                      rand_for(0.625), rand_for(0.875)};                    // point 1
+    RandScript script{rand_for(0.75),  rand_for(0.25),    // permutations
+                      rand_for(0.125), rand_for(0.375),   // point 0
+                      rand_for(0.625), rand_for(0.875)};  // point 1
     const Design design = kAllPermutationsFirst.run(2, 2);
     EXPECT_EQ(design.X, (std::vector<double>{0.5625, 0.1875, 0.3125, 0.9375}));
     EXPECT_EQ(design.perm, (std::vector<int>{2, 1, 1, 2}));
@@ -119,18 +122,19 @@ TEST_P(LatinHypercubeBoth, EveryStratumOnceInEveryDimension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, LatinHypercubeBoth,
-                         testing::Values(kOneDimensionAtATime, kAllPermutationsFirst),
-                         CaseName());
+                         testing::Values(kOneDimensionAtATime, kAllPermutationsFirst), CaseName());
 
 struct EmptyCase {
     const char *name;
     int n, d;
 };
 
-void PrintTo(const EmptyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const EmptyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class LatinHypercubeEmpty
-    : public testing::TestWithParam<std::tuple<Generator, EmptyCase>> {};
+class LatinHypercubeEmpty : public testing::TestWithParam<std::tuple<Generator, EmptyCase>> {};
 
 TEST_P(LatinHypercubeEmpty, TouchesNothingAndDrawsNothing)
 {

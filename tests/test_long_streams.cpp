@@ -36,7 +36,10 @@ struct LongStreamCase {
     std::array<Expected, kLibmLevels> expected;  // by LibmLevel: fma, plain
 };
 
-void PrintTo(const LongStreamCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LongStreamCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 std::string how_to_record_this_libm()
 {
@@ -85,26 +88,36 @@ TEST_P(LongStream, KeepsEveryResultAndDrawOnThisLibm)
 INSTANTIATE_TEST_SUITE_P(
     LongStreams, LongStream,
     testing::Values(
-        LongStreamCase{"StdNormal", repeat_calls(1000000, normalrng),
+        LongStreamCase{"StdNormal",
+                       repeat_calls(1000000, normalrng),
                        {{{0x2be116ff1daaffeu, 1273478}, {0x22d7a8247833d1cu, 1273478}}}},
-        LongStreamCase{"TruncatedExponential", repeat_calls(1000000, [] {
-                           double x;
-                           simul_2sdtranc_normal(&x, 0.0, 1.0, 1.0, 3.0);
-                           return x;
-                       }),
+        LongStreamCase{"TruncatedExponential",
+                       repeat_calls(1000000,
+                                    [] {
+                                        double x;
+                                        simul_2sdtranc_normal(&x, 0.0, 1.0, 1.0, 3.0);
+                                        return x;
+                                    }),
                        {{{0xa72bd33cc6b46b80u, 2255994}, {0xfe62ced6bf63ae0bu, 2255994}}}},
-        LongStreamCase{"GammaHalf", repeat_calls(10000, [] { return gammarng(0.5, 2.0); }),
+        LongStreamCase{"GammaHalf",
+                       repeat_calls(10000, [] { return gammarng(0.5, 2.0); }),
                        {{{0x9b60dc1cdf84b0aau, 26768}, {0x310362d1bc54db4fu, 26768}}}},
-        LongStreamCase{"GammaOne", repeat_calls(100000, [] { return gammarng(1.0, 1.5); }),
+        LongStreamCase{"GammaOne",
+                       repeat_calls(100000, [] { return gammarng(1.0, 1.5); }),
                        {{{0xafc9e8b54d265250u, 100000}, {0xd7b56fd54d7c3f56u, 100000}}}},
-        LongStreamCase{"GammaThree", repeat_calls(1000000, [] { return gammarng(3.0, 1.0); }),
+        LongStreamCase{"GammaThree",
+                       repeat_calls(1000000, [] { return gammarng(3.0, 1.0); }),
                        {{{0xd5ead8ae6e75b4b0u, 2298183}, {0x6ef0bb70b862015eu, 2298183}}}},
-        LongStreamCase{"BetaHalves", repeat_calls(10000, [] { return betarng(0.5, 0.5); }),
+        LongStreamCase{"BetaHalves",
+                       repeat_calls(10000, [] { return betarng(0.5, 0.5); }),
                        {{{0x6d16a1e3e7963febu, 53664}, {0x8dddd6341eed9447u, 53664}}}},
-        LongStreamCase{"BetaTinyShapes", repeat_calls(100000, [] { return betarng(1e-3, 1e-3); }),
+        LongStreamCase{"BetaTinyShapes",
+                       repeat_calls(100000, [] { return betarng(1e-3, 1e-3); }),
                        {{{0x48b9285bcd396054u, 400402}, {0xfe10a4ca2b610010u, 400402}}}},
-        LongStreamCase{"Exponential", repeat_calls(100000, [] { return exponentialrng(2.0); }),
+        LongStreamCase{"Exponential",
+                       repeat_calls(100000, [] { return exponentialrng(2.0); }),
                        {{{0x53442e1798493907u, 100000}, {0xc8fedcc449dfd384u, 100000}}}},
-        LongStreamCase{"StdCauchy", repeat_calls(1000000, stdcauchyrng),
+        LongStreamCase{"StdCauchy",
+                       repeat_calls(1000000, stdcauchyrng),
                        {{{0x79430ba87228f588u, 1000000}, {0xe926dfb1d33c8bc3u, 1000000}}}}),
     CaseName());

@@ -47,7 +47,9 @@ std::vector<double> random_factor(int d, std::mt19937_64 &engine)
         for (int j = 0; j <= i; ++j) {
             const int k = kind(engine);
             factor[static_cast<std::size_t>(i) * d + j] =
-                k == 0 ? 0.0 : k == 1 ? -0.0 : std::ldexp(normal(engine), exponent(engine));
+                k == 0   ? 0.0
+                : k == 1 ? -0.0
+                         : std::ldexp(normal(engine), exponent(engine));
         }
     return factor;
 }

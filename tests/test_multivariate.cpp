@@ -28,9 +28,7 @@ constexpr double kUntouched = -7.25;
 // A lower factor with NaN in its strict upper triangle, which must never be
 // read.
 const std::vector<double> kFactor3 = {
-    1.5,  kNaN, kNaN,
-    -0.5, 2.0,  kNaN,
-    0.25, 0.75, 3.0,
+    1.5, kNaN, kNaN, -0.5, 2.0, kNaN, 0.25, 0.75, 3.0,
 };
 const std::vector<double> kMean3 = {10.0, -4.0, 0.5};
 
@@ -74,12 +72,11 @@ TEST_P(MultNormalBadDimension, PrintsOneLineDrawsAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MultNormalBadDimension,
-    testing::Values(BadDimensionCase{"zero_mean_d0", false, 0, &matrix_support::kMultNormalLine66},
-                    BadDimensionCase{"zero_mean_negative", false, -3,
-                                     &matrix_support::kMultNormalLine66},
-                    BadDimensionCase{"with_mean_d0", true, 0, &matrix_support::kMultNormalLine104},
-                    BadDimensionCase{"with_mean_negative", true, -1,
-                                     &matrix_support::kMultNormalLine104}),
+    testing::Values(
+        BadDimensionCase{"zero_mean_d0", false, 0, &matrix_support::kMultNormalLine66},
+        BadDimensionCase{"zero_mean_negative", false, -3, &matrix_support::kMultNormalLine66},
+        BadDimensionCase{"with_mean_d0", true, 0, &matrix_support::kMultNormalLine104},
+        BadDimensionCase{"with_mean_negative", true, -1, &matrix_support::kMultNormalLine104}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MultNormal, DimensionOneZeroMeanLeavesTheWorkspace)
@@ -187,9 +184,7 @@ namespace {
 const std::vector<double> kProbs = {0.2, 0.5, 0.3};
 const std::vector<double> kMeans = {1.0, 2.0, -3.0, -4.0, 50.0, 60.0};
 const std::vector<double> kFactors = {
-    1.0, kNaN, 0.5, 2.0,
-    3.0, kNaN, -1.0, 0.25,
-    0.125, kNaN, 4.0, 8.0,
+    1.0, kNaN, 0.5, 2.0, 3.0, kNaN, -1.0, 0.25, 0.125, kNaN, 4.0, 8.0,
 };
 
 }  // namespace
@@ -210,8 +205,8 @@ TEST(MixtureMultNormal, IsOneComponentDrawThenThatComponentsNormal)
 
         start_stream(seed);
         std::vector<double> out(2), work(2);
-        simul_mixture_mult_normal(out.data(), 3, kProbs.data(), kMeans.data(), kFactors.data(),
-                                  2, work.data());
+        simul_mixture_mult_normal(out.data(), 3, kProbs.data(), kMeans.data(), kFactors.data(), 2,
+                                  work.data());
         EXPECT_EQ(out, expected);
         EXPECT_EQ(work, expected_work);
         EXPECT_EQ(uniformrng(), next);
@@ -291,8 +286,7 @@ TEST(MixtureMultNormal, ComponentOffsetsBeyondIntRange)
         means[std::int64_t{K - 1} * d + i] = 1.0;
 
     std::vector<double> out(d), work(d);
-    simul_mixture_mult_normal(out.data(), K, probs.data(), means.data(), factors, d,
-                              work.data());
+    simul_mixture_mult_normal(out.data(), K, probs.data(), means.data(), factors, d, work.data());
     for (int i = 0; i < d; ++i)
         ASSERT_EQ(out[i], 1.0 + 2.0 * work[i]) << "element " << i;
     munmap(mapping, bytes);

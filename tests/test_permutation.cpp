@@ -31,7 +31,10 @@ struct PairCase {
     bool exchanged;
 };
 
-void PrintTo(const PairCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PairCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PermutationOfTwo : public testing::TestWithParam<PairCase> {};
 
@@ -45,13 +48,12 @@ TEST_P(PermutationOfTwo, ExchangesExactlyWhenUIsAtLeastAHalf)
     EXPECT_EQ(a[1], c.exchanged ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PermutationOfTwo,
-    testing::Values(PairCase{"Smallest", 1, false},
-                    PairCase{"JustBelowHalf", (1 << 30) - 1, false},
-                    PairCase{"Half", 1 << 30, true},
-                    PairCase{"Largest", INT_MAX, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, PermutationOfTwo,
+                         testing::Values(PairCase{"Smallest", 1, false},
+                                         PairCase{"JustBelowHalf", (1 << 30) - 1, false},
+                                         PairCase{"Half", 1 << 30, true},
+                                         PairCase{"Largest", INT_MAX, true}),
+                         CaseName());
 
 TEST(Permutation, SwapsEachPositionWithOneAtOrAfterIt)
 {

@@ -36,7 +36,10 @@ struct ScriptedCase {
     int expected;
 };
 
-void PrintTo(const ScriptedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -67,8 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"InversionMeanOneAboveExpMinusOne", 1.0, {790015085}, 1},
         ScriptedCase{"InversionJustBelowFive", 4.99, {INT_MAX}, 24},
         ScriptedCase{"MultiplicationFirstUniformBelowLimit", 5.0, {1}, 0},
-        ScriptedCase{"MultiplicationHalvesUntilBelowLimit", 5.0,
-                     {kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf}, 7},
+        ScriptedCase{"MultiplicationHalvesUntilBelowLimit",
+                     5.0,
+                     {kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf, kHalf},
+                     7},
         ScriptedCase{"MultiplicationProductEqualToLimitGoesOn", kNineLn2, {1 << 22, kHalf}, 1},
         ScriptedCase{"MultiplicationProductJustBelowLimit", kNineLn2, {(1 << 22) - 1}, 0},
         ScriptedCase{"SaturatingMean", 0x1p32, {INT_MAX}, INT_MAX},
@@ -82,7 +87,10 @@ struct DrawCase {
     Draws draws;
 };
 
-void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DrawCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PoissonDraws : public testing::TestWithParam<DrawCase> {};
 
@@ -105,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"MultiplicationAtFive", 5.0, Draws::kCountPlusOne},
         DrawCase{"MultiplicationAt700", 700.0, Draws::kCountPlusOne},
         DrawCase{"MultiplicationAtLargestMean", kLargestMultiplicationMean, Draws::kCountPlusOne},
-        DrawCase{"RejectionJustPastLargestMean",
-                 std::nextafter(kLargestMultiplicationMean, 1e9), Draws::kTwoPerTrial},
+        DrawCase{"RejectionJustPastLargestMean", std::nextafter(kLargestMultiplicationMean, 1e9),
+                 Draws::kTwoPerTrial},
         DrawCase{"RejectionWhereProductsUsedToLoop", 800.0, Draws::kTwoPerTrial},
         DrawCase{"RejectionMillion", 1e6, Draws::kTwoPerTrial},
         DrawCase{"RejectionBillion", 1e9, Draws::kTwoPerTrial},

@@ -86,10 +86,17 @@ struct Parameters {
 // a sum that stops growing short of the largest uniform; the mirrored
 // inversion; and ordinary cases.
 const Parameters kParameters[] = {
-    {1, 0.5, false},       {2, 0.5, false},      {4, 0.5, false},
-    {20, 0.3, false},      {1022, 0.5, false},   {100000, 0.0002, false},
-    {INT_MAX, 1.0201e-9, false}, {40, 0.9, false}, {2000, 0.9851, true},
-    {1000, 0.5, false},    {1000, 0.5000000000000001, false},
+    {1, 0.5, false},
+    {2, 0.5, false},
+    {4, 0.5, false},
+    {20, 0.3, false},
+    {1022, 0.5, false},
+    {100000, 0.0002, false},
+    {INT_MAX, 1.0201e-9, false},
+    {40, 0.9, false},
+    {2000, 0.9851, true},
+    {1000, 0.5, false},
+    {1000, 0.5000000000000001, false},
 };
 
 int expected_binomial(int rand_value, const Parameters &c)
@@ -103,8 +110,8 @@ int expected_binomial(int rand_value, const Parameters &c)
 // and values spread over the range.
 std::vector<int> rand_values(unsigned seed, int count)
 {
-    std::vector<int> values{1, INT_MAX, 1 << 30, 1 << 29, 3 << 29, 1 << 27, 5 << 27, 11 << 27,
-                            15 << 27, INT_MAX - 1, 2};
+    std::vector<int> values{1,       INT_MAX,  1 << 30,  1 << 29,     3 << 29, 1 << 27,
+                            5 << 27, 11 << 27, 15 << 27, INT_MAX - 1, 2};
     std::mt19937 pick(seed);
     while (static_cast<int>(values.size()) < count)
         values.push_back(static_cast<int>(pick() % INT_MAX) + 1);
@@ -122,8 +129,8 @@ int binomial_mismatches(const std::vector<std::pair<int, int>> &schedule)
         const int count = binomialrng(c.n, c.p);
         if (count != expected_binomial(value, c) || drawn != 1) {
             ++mismatches;
-            ADD_FAILURE() << "n = " << c.n << ", p = " << c.p << ", rand() = " << value
-                          << ": " << count << ", expected " << expected_binomial(value, c);
+            ADD_FAILURE() << "n = " << c.n << ", p = " << c.p << ", rand() = " << value << ": "
+                          << count << ", expected " << expected_binomial(value, c);
         }
     }
     return mismatches;

@@ -43,14 +43,16 @@ constexpr bool kUnderShim = false;
 constexpr std::uint32_t kLiveKind = kAdditiveKind;
 #endif
 
-template <class Field> Field load(const State &s, std::size_t at)
+template <class Field>
+Field load(const State &s, std::size_t at)
 {
     Field value;
     std::memcpy(&value, s.data() + at, sizeof value);
     return value;
 }
 
-template <class Field> void store(State &s, std::size_t at, Field value)
+template <class Field>
+void store(State &s, std::size_t at, Field value)
 {
     std::memcpy(s.data() + at, &value, sizeof value);
 }

@@ -26,7 +26,8 @@ namespace {
 constexpr int kCalls = 400;
 
 // Adds kCalls results of a generator of one double or one int.
-template <class Draw> std::function<void(Digest &)> repeat(Draw draw)
+template <class Draw>
+std::function<void(Digest &)> repeat(Draw draw)
 {
     return repeat_calls(kCalls, draw);
 }
@@ -195,7 +196,10 @@ struct StreamCase {
     std::uint64_t plain_libm_digest = 0;
 };
 
-void PrintTo(const StreamCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StreamCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -232,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"Die", repeat([] { return integerrng(1, 6); }), 0x18b582cc3d53eab5u, 400},
         StreamCase{"WidestIntegers", repeat([] { return integerrng(INT_MIN, INT_MAX); }),
                    0xe74633a9a3677d17u, 400},
-        StreamCase{"NegativeWidth", repeat([] { return integerrng(5, 2); }),
-                   0xc56e2cc0881e2685u, 400},
+        StreamCase{"NegativeWidth", repeat([] { return integerrng(5, 2); }), 0xc56e2cc0881e2685u,
+                   400},
         StreamCase{"StdNormal", repeat(normalrng), 0x8b9494309bd7bc27u, 502},
         StreamCase{"Normal", repeat([] {
                        double x;
@@ -347,12 +351,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StreamCase{"StdUniform", repeat(variates::std_uniform), 0x274b9d628564956du, 400},
         StreamCase{"StdExponential", repeat(variates::std_exponential), 0xb8c294df79ccd29bu, 400},
-        StreamCase{"StdGamma", repeat([] { return variates::std_gamma(2.5); }),
-                   0x4a0e3f4e681ce710u, 936},
+        StreamCase{"StdGamma", repeat([] { return variates::std_gamma(2.5); }), 0x4a0e3f4e681ce710u,
+                   936},
         StreamCase{"Lognormal", repeat([] { return variates::lognormal(0.5, 0.75); }),
                    0x84c1f0f901c6b632u, 502, 0x87c020ff009a2996u},
-        StreamCase{"StudentT", repeat([] { return variates::student_t(3.0); }),
-                   0x86f1b1bc5d812e99u, 1472},
+        StreamCase{"StudentT", repeat([] { return variates::student_t(3.0); }), 0x86f1b1bc5d812e99u,
+                   1472},
         StreamCase{"StudentTSmallDf", repeat([] { return variates::student_t(0.5); }),
                    0x15e63ff629247f0bu, 1488},
         StreamCase{"SnedecorF", repeat([] { return variates::snedecor_f(4.0, 9.0); }),
@@ -363,12 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
                    0xe688a40eb8c1345eu, 400},
         StreamCase{"Logistic", repeat([] { return variates::logistic(1.0, 2.0); }),
                    0x12b08087f5c4721bu, 400},
-        StreamCase{"Pareto", repeat([] { return variates::pareto(3.0); }),
-                   0x891bf5eaee843d48u, 400},
-        StreamCase{"Rayleigh", repeat([] { return variates::rayleigh(2.0); }),
-                   0x18729a85894f5ee2u, 400},
-        StreamCase{"Gumbel", repeat([] { return variates::gumbel(1.0, 2.0); }),
-                   0xa1fb70f9336ec94au, 400},
+        StreamCase{"Pareto", repeat([] { return variates::pareto(3.0); }), 0x891bf5eaee843d48u,
+                   400},
+        StreamCase{"Rayleigh", repeat([] { return variates::rayleigh(2.0); }), 0x18729a85894f5ee2u,
+                   400},
+        StreamCase{"Gumbel", repeat([] { return variates::gumbel(1.0, 2.0); }), 0xa1fb70f9336ec94au,
+                   400},
         StreamCase{"Triangular", repeat([] { return variates::triangular(-1.0, 0.5, 3.0); }),
                    0xd9d9dc8d18258532u, 400},
         StreamCase{"Geometric", repeat([] { return variates::geometric(0.2); }),
@@ -377,8 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0xe35fea61f2c46057u, 400},
         StreamCase{"GeometricFailures", repeat([] { return variates::geometric_failures(0.2); }),
                    0xdae738d17148ee59u, 400},
-        StreamCase{"NegativeBinomial",
-                   repeat([] { return variates::negative_binomial(2.5, 0.4); }),
+        StreamCase{"NegativeBinomial", repeat([] { return variates::negative_binomial(2.5, 0.4); }),
                    0x3383826fecf9d753u, 2024},
         StreamCase{"NegativeBinomialLargeMean",
                    repeat([] { return variates::negative_binomial(20.0, 0.05); }),
@@ -391,6 +394,6 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1403784aed94d726u, 4000},
         StreamCase{"Multinomial", multinomial(50, 5), 0x43b355490ef8b539u, 1600},
         StreamCase{"DirichletByGammas", dirichlet({0.5, 1.5, 3.0}), 0x817340375fee7545u, 2904},
-        StreamCase{"DirichletByLogGammas", dirichlet({0.05, 0.02, 0.08}), 0x8ebb974a9d08f8efu,
-                   4060, 0xc90aaf9e5999c564u}),
+        StreamCase{"DirichletByLogGammas", dirichlet({0.05, 0.02, 0.08}), 0x8ebb974a9d08f8efu, 4060,
+                   0xc90aaf9e5999c564u}),
     CaseName());

@@ -52,7 +52,10 @@ struct DrawCase {
     std::function<std::string()> draw;
 };
 
-std::ostream &operator<<(std::ostream &os, const DrawCase &c) { return os << c.name; }
+std::ostream &operator<<(std::ostream &os, const DrawCase &c)
+{
+    return os << c.name;
+}
 
 const double kProbs[] = {0.2, 0.5, 0.3};
 const double kMeans[] = {-1.0, 0.0, 4.0};
@@ -61,48 +64,47 @@ const double kSds[] = {1.0, 0.5, 2.0};
 template <typename Draw>
 std::function<std::string()> real(Draw draw)
 {
-    return [draw] { double x; draw(&x); return format(x); };
+    return [draw] {
+        double x;
+        draw(&x);
+        return format(x);
+    };
 }
 
 template <typename Draw>
 std::function<std::string()> whole(Draw draw)
 {
-    return [draw] { int k; draw(&k); return std::to_string(k); };
+    return [draw] {
+        int k;
+        draw(&k);
+        return std::to_string(k);
+    };
 }
 
 const DrawCase kDraws[] = {
     {"uniform", "uniform --from -2 --to 5",
      real([](double *x) { simul_cont_uniform(x, -2.0, 5.0); })},
-    {"integer", "integer --from -3 --to 40",
-     whole([](int *k) { simul_discr_uniform(k, -3, 40); })},
-    {"normal", "normal --mean 3 --sd 2",
-     real([](double *x) { simul_normal(x, 3.0, 2.0); })},
+    {"integer", "integer --from -3 --to 40", whole([](int *k) { simul_discr_uniform(k, -3, 40); })},
+    {"normal", "normal --mean 3 --sd 2", real([](double *x) { simul_normal(x, 3.0, 2.0); })},
     {"truncated_normal", "truncated-normal --mean 1 --sd 2 --lower 0.5 --upper 4",
      real([](double *x) { simul_2sdtranc_normal(x, 1.0, 2.0, 0.5, 4.0); })},
     {"normal_mixture", "normal-mixture --probs 0.2,0.5,0.3 --means -1,0,4 --sds 1,0.5,2",
      real([](double *x) { simul_mixture_normal(x, 3, kProbs, kMeans, kSds); })},
-    {"gamma", "gamma --shape 0.4 --rate 2",
-     real([](double *x) { simul_gamma(x, 0.4, 2.0); })},
+    {"gamma", "gamma --shape 0.4 --rate 2", real([](double *x) { simul_gamma(x, 0.4, 2.0); })},
     {"inverse_gamma", "inverse-gamma --shape 3 --scale 2",
      real([](double *x) { simul_inv_gamma(x, 3.0, 2.0); })},
-    {"beta", "beta --a 2 --b 5",
-     real([](double *x) { simul_beta(x, 2.0, 5.0); })},
+    {"beta", "beta --a 2 --b 5", real([](double *x) { simul_beta(x, 2.0, 5.0); })},
     {"gen_beta", "generalised-beta --a 2 --b 5 --lower -1 --upper 3",
      real([](double *x) { simul_gen_beta(x, 2.0, 5.0, -1.0, 3.0); })},
-    {"chi_squared", "chi-squared --df 3",
-     real([](double *x) { simul_chi_squared(x, 3); })},
-    {"exponential", "exponential --rate 0.5",
-     real([](double *x) { simul_exponential(x, 0.5); })},
-    {"cauchy", "cauchy --location 1 --scale 3",
-     real([](double *x) { simul_cauchy(x, 1.0, 3.0); })},
-    {"std_cauchy", "cauchy",
-     real([](double *x) { simul_std_cauchy(x); })},
+    {"chi_squared", "chi-squared --df 3", real([](double *x) { simul_chi_squared(x, 3); })},
+    {"exponential", "exponential --rate 0.5", real([](double *x) { simul_exponential(x, 0.5); })},
+    {"cauchy", "cauchy --location 1 --scale 3", real([](double *x) { simul_cauchy(x, 1.0, 3.0); })},
+    {"std_cauchy", "cauchy", real([](double *x) { simul_std_cauchy(x); })},
     {"discrete", "discrete --probs 0.2 0.5 0.3",
      whole([](int *k) { simul_discrete_distr(k, kProbs, 3); })},
     {"binomial", "binomial --trials 30 --prob 0.4",
      whole([](int *k) { simul_binomial(k, 30, 0.4); })},
-    {"poisson", "poisson --mean 20",
-     whole([](int *k) { simul_poisson(k, 20.0); })},
+    {"poisson", "poisson --mean 20", whole([](int *k) { simul_poisson(k, 20.0); })},
     {"permutation", "permutation --size 6",
      [] {
          std::vector<int> a(6);
@@ -136,9 +138,12 @@ const DrawCase kDraws[] = {
          simul_mult_normal_zero_mean(out.data(), factor, 2, work.data());
          return row(out);
      }},
-    {"mvnormal_mixture", "multivariate-normal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 --factors 1,0,0,1,2,0,1,3",
+    {"mvnormal_mixture",
+     "multivariate-normal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 --factors "
+     "1,0,0,1,2,0,1,3",
      [] {
-         const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10}, factors[] = {1, 0, 0, 1, 2, 0, 1, 3};
+         const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10},
+                      factors[] = {1, 0, 0, 1, 2, 0, 1, 3};
          std::vector<double> out(2), work(2);
          simul_mixture_mult_normal(out.data(), 2, probs, means, factors, 2, work.data());
          return row(out);
@@ -164,12 +169,15 @@ TEST_P(ToolDraws, PrintsTheLibrarysVariatesWithFullPrecision)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ToolDraws, testing::ValuesIn(kDraws),
-                         [](const testing::TestParamInfo<DrawCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DrawCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 
 // Matrix draws print one row per line, an empty line between matrices.
-std::string matrix_lines(int seed, int count, int rows, const std::function<std::vector<double>()> &draw)
+std::string matrix_lines(int seed, int count, int rows,
+                         const std::function<std::vector<double>()> &draw)
 {
     scripted::empty_pair_cache();
     setseedrng(seed);
@@ -179,7 +187,9 @@ std::string matrix_lines(int seed, int count, int rows, const std::function<std:
         const std::size_t columns = m.size() / rows;
         lines += i > 0 ? "\n" : "";
         for (int r = 0; r < rows; ++r)
-            lines += row(std::vector<double>(m.begin() + r * columns, m.begin() + (r + 1) * columns)) + "\n";
+            lines +=
+                row(std::vector<double>(m.begin() + r * columns, m.begin() + (r + 1) * columns)) +
+                "\n";
     }
     return lines;
 }
@@ -236,17 +246,43 @@ TEST(ToolMatrices, DesignsAndWishartMatricesComeRowByRow)
     };
     const MatrixCase cases[] = {
         {"lhs-design --points 3 --dims 2", 3, false,
-         [] { std::vector<double> x(6); std::vector<int> p(3); generate_LHS_design(x.data(), 3, 2, p.data()); return x; }},
+         [] {
+             std::vector<double> x(6);
+             std::vector<int> p(3);
+             generate_LHS_design(x.data(), 3, 2, p.data());
+             return x;
+         }},
         {"large-lhs-design --points 3 --dims 2", 3, false,
-         [] { std::vector<double> x(6); std::vector<int> p(6); generate_large_LHS_design(x.data(), 3, 2, p.data()); return x; }},
+         [] {
+             std::vector<double> x(6);
+             std::vector<int> p(6);
+             generate_large_LHS_design(x.data(), 3, 2, p.data());
+             return x;
+         }},
         {"wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
-         [] { std::vector<double> w(4), c(4); simul_wishart(w.data(), c.data(), kScale, 2, 122, 4.0); return w; }},
+         [] {
+             std::vector<double> w(4), c(4);
+             simul_wishart(w.data(), c.data(), kScale, 2, 122, 4.0);
+             return w;
+         }},
         {"wishart-factor --df 4 --scale 4,1,1,2.5", 2, true,
-         [] { std::vector<double> c(4); simul_chol_wishart(c.data(), kScale, 2, 122, 4.0); return c; }},
+         [] {
+             std::vector<double> c(4);
+             simul_chol_wishart(c.data(), kScale, 2, 122, 4.0);
+             return c;
+         }},
         {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5", 2, true,
-         [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return m; }},
+         [] {
+             std::vector<double> m(4), f(4);
+             simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0);
+             return m;
+         }},
         {"inverse-wishart --df 4 --scale-factor 2,0,0.5,1.5 --factor", 2, true,
-         [] { std::vector<double> m(4), f(4); simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0); return f; }},
+         [] {
+             std::vector<double> m(4), f(4);
+             simul_invwishart(m.data(), f.data(), kScale, 2, 122, 4.0);
+             return f;
+         }},
     };
     for (const MatrixCase &c : cases) {
         const Result result = run_tool(std::string(c.arguments) + " -n 3 --seed 5");
@@ -310,8 +346,8 @@ TEST(ToolHistogram, RealSamplesFallIntoTwentyBinsCoveringEveryDraw)
     long long total = 0;
     while (std::getline(lines, line)) {
         ++bins;
-        std::istringstream fields(line.substr(line.find(')') == std::string::npos ? line.find(']') + 1
-                                                                                  : line.find(')') + 1));
+        std::istringstream fields(line.substr(
+            line.find(')') == std::string::npos ? line.find(']') + 1 : line.find(')') + 1));
         long long count = 0;
         fields >> count;
         total += count;
@@ -364,7 +400,8 @@ TEST(ToolErrors, BadParametersGetOneLineNamingThemAndNothingOnStandardOutput)
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_EQ(result.out, "") << c.arguments;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << c.arguments << ": " << result.err;
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.arguments << ": " << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1)
+            << c.arguments << ": " << result.err;
     }
 }
 
@@ -382,13 +419,16 @@ TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
         if (!family.tool)
             continue;
         const std::string name = family.tool;
-        EXPECT_NE(overview.out.find("  " + name + " "), std::string::npos) << "family " << family.name << " not listed";
+        EXPECT_NE(overview.out.find("  " + name + " "), std::string::npos)
+            << "family " << family.name << " not listed";
         const Result help = run_tool(name + " --help");
-        EXPECT_EQ(help.status, 0) << "family " << family.name << " has no subcommand " << name << ": " << help.err;
+        EXPECT_EQ(help.status, 0) << "family " << family.name << " has no subcommand " << name
+                                  << ": " << help.err;
         EXPECT_NE(help.out.find("--seed"), std::string::npos) << name;
         for (const families::parameter &p : family.parameters) {
             if (p.tool.name) {
-                EXPECT_NE(help.out.find(p.tool.name), std::string::npos) << name << " does not describe " << p.tool.name;
+                EXPECT_NE(help.out.find(p.tool.name), std::string::npos)
+                    << name << " does not describe " << p.tool.name;
             }
         }
     }
@@ -398,9 +438,10 @@ TEST(ToolHelp, EveryFamilyHasItsSubcommandDescribingItsParameters)
     std::getline(lines, line);
     while (std::getline(lines, line) && line.rfind("  ", 0) == 0) {
         const std::string name = line.substr(2, line.find(' ', 2) - 2);
-        EXPECT_NE(std::find_if(std::begin(families::kFamilies), std::end(families::kFamilies),
-                               [&name](const families::family &f) { return f.tool && f.tool == name; }),
-                  std::end(families::kFamilies))
+        EXPECT_NE(
+            std::find_if(std::begin(families::kFamilies), std::end(families::kFamilies),
+                         [&name](const families::family &f) { return f.tool && f.tool == name; }),
+            std::end(families::kFamilies))
             << name << " is no family of the table";
     }
     const Result gamma = run_tool("gamma --help");
@@ -415,7 +456,8 @@ TEST(ToolStreaming, LongRunsStartPrintingAtOnceInLittleMemory)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
 #endif
     // One BLAS thread: a threaded BLAS reserves stacks beyond the limit.
-    const std::string command = "ulimit -v 400000; OPENBLAS_NUM_THREADS=1 " + std::string(VARIATES_TOOL) +
+    const std::string command = "ulimit -v 400000; OPENBLAS_NUM_THREADS=1 " +
+                                std::string(VARIATES_TOOL) +
                                 " uniform -n 100000000 | head -n 3 | wc -l";
     FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -24,7 +24,10 @@ std::string format(double x)
     return text;
 }
 
-int lines_in(const std::string &text) { return int(std::count(text.begin(), text.end(), '\n')); }
+int lines_in(const std::string &text)
+{
+    return int(std::count(text.begin(), text.end(), '\n'));
+}
 
 // A refusal: status 2, nothing drawn or printed, one line naming the rule.
 void expect_refused(const std::string &arguments, const std::string &says)
@@ -39,11 +42,13 @@ void expect_refused(const std::string &arguments, const std::string &says)
 // The tool's exit status and standard error when bash runs it as
 // `before variates arguments 2>file after`, with the status of the tool's
 // side of a pipe.
-Result run_in_shell(const std::string &before, const std::string &arguments, const std::string &after)
+Result run_in_shell(const std::string &before, const std::string &arguments,
+                    const std::string &after)
 {
-    const std::string err = testing::TempDir() + "variates_shell." + std::to_string(getpid()) + ".err";
-    const std::string command = "bash -c \"" + before + std::string(VARIATES_TOOL) + " " + arguments + " 2>" +
-                                err + after + "; exit \\${PIPESTATUS[0]}\"";
+    const std::string err =
+        testing::TempDir() + "variates_shell." + std::to_string(getpid()) + ".err";
+    const std::string command = "bash -c \"" + before + std::string(VARIATES_TOOL) + " " +
+                                arguments + " 2>" + err + after + "; exit \\${PIPESTATUS[0]}\"";
     const int status = std::system(command.c_str());
     Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", slurp(err)};
     std::remove(err.c_str());
@@ -56,11 +61,13 @@ Result run_in_shell(const std::string &before, const std::string &arguments, con
 
 TEST(ToolWrites, AFullDiskStopsTheRunWithAMessage)
 {
-    for (const char *arguments : {"normal -n 100000", "permutation --size 50 -n 10000 --format json",
-                                  "wishart --dim 3 --df 3 -n 10000 --format csv", "normal -n 100 --histogram"}) {
+    for (const char *arguments :
+         {"normal -n 100000", "permutation --size 50 -n 10000 --format json",
+          "wishart --dim 3 --df 3 -n 10000 --format csv", "normal -n 100 --histogram"}) {
         const Result result = run_in_shell("", arguments, " >/dev/full");
         EXPECT_EQ(result.status, 1) << arguments;
-        EXPECT_EQ(result.err, "variates: cannot write the output: No space left on device\n") << arguments;
+        EXPECT_EQ(result.err, "variates: cannot write the output: No space left on device\n")
+            << arguments;
     }
 }
 
@@ -68,7 +75,8 @@ TEST(ToolWrites, AFullDiskStopsTheRunWithAMessage)
 // left would end with status 0 and nothing said.
 TEST(ToolWrites, AClosedPipeStopsTheRunAtOnceWhenSigpipeIsIgnored)
 {
-    const Result result = run_in_shell("trap '' PIPE; ", "normal -n 100000000", " | head -1 >/dev/null");
+    const Result result =
+        run_in_shell("trap '' PIPE; ", "normal -n 100000000", " | head -1 >/dev/null");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "variates: cannot write the output: Broken pipe\n");
 }
@@ -84,7 +92,8 @@ TEST(ToolWrites, HelpAndTheVersionThatCannotBeWrittenFail)
         for (const auto &output : outputs) {
             const Result result = run_in_shell("", arguments, output.redirection);
             EXPECT_EQ(result.status, 1) << arguments << output.redirection;
-            EXPECT_EQ(result.err, std::string("variates: cannot write the output: ") + output.error + "\n")
+            EXPECT_EQ(result.err,
+                      std::string("variates: cannot write the output: ") + output.error + "\n")
                 << arguments << output.redirection;
         }
 }
@@ -100,7 +109,8 @@ TEST(ToolNumbers, WholeNumbersAreDecimalAndMayBeWrittenAsReals)
         EXPECT_EQ(result.status, 0) << count << ": " << result.err;
         EXPECT_EQ(result.out, ten) << count;
     }
-    EXPECT_EQ(run_tool("permutation --size 1e1 --seed 4").out, run_tool("permutation --size 10 --seed 4").out);
+    EXPECT_EQ(run_tool("permutation --size 1e1 --seed 4").out,
+              run_tool("permutation --size 10 --seed 4").out);
 }
 
 TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
@@ -123,15 +133,19 @@ TEST(ToolNumbers, MalformedNumbersAreRefusedNamingTheOption)
         {"normal --mean -1e400", "--mean must lie within the range of a double"},
         {"normal --sd 1e-400", "--sd must be 0 or at least about 4.9e-324 in size"},
         {"normal --mean -1e-400", "--mean must be 0 or at least about 4.9e-324 in size"},
-        {"normal --sd 2e-324", "--sd must be 0 or at least about 4.9e-324 in size"},  // below half the least
+        {"normal --sd 2e-324",
+         "--sd must be 0 or at least about 4.9e-324 in size"},  // below half the least
         {"normal -n 1e-999", "--count must be 0 or at least about 4.9e-324 in size"},
         {"discrete --probs 1e-400,1", "--probs must be 0 or at least about 4.9e-324 in size"},
         {"normal --mean nan", "--mean must be finite"},
         {"normal --mean .", "--mean must be a decimal number"},
         {"normal --mean 1e", "--mean must be a decimal number"},
-        {"normal-mixture --probs 0.5,,0.5 --means 0,1 --sds 1,1", "--probs must not have an empty entry"},
-        {"normal-mixture --probs 0.5,0.5, --means 0,1 --sds 1,1", "--probs must not have an empty entry"},
-        {"normal-mixture --probs 0.5,0.5 --means 1,,2 --sds 1,1", "--means must not have an empty entry"},
+        {"normal-mixture --probs 0.5,,0.5 --means 0,1 --sds 1,1",
+         "--probs must not have an empty entry"},
+        {"normal-mixture --probs 0.5,0.5, --means 0,1 --sds 1,1",
+         "--probs must not have an empty entry"},
+        {"normal-mixture --probs 0.5,0.5 --means 1,,2 --sds 1,1",
+         "--means must not have an empty entry"},
         {"normal-mixture --probs 1 --means '' --sds 1", "--means must not have an empty entry"},
         {"discrete --probs 0.5 '' 0.5", "--probs must not have an empty entry"},
         {"normal --seed 4294967296", "--seed must lie in -2147483648..4294967295"},
@@ -160,8 +174,9 @@ TEST(ToolNumbers, ZerosAndSubnormalsAreRead)
 
 TEST(ToolNumbers, EverySubcommandReadsItsCountsAlike)
 {
-    const char *const options[] = {"permutation --size", "uniform-direction --dim", "binomial --trials",
-                                   "lhs-design --dims 2 --points", "chi-squared --df", "integer --from"};
+    const char *const options[] = {"permutation --size", "uniform-direction --dim",
+                                   "binomial --trials",  "lhs-design --dims 2 --points",
+                                   "chi-squared --df",   "integer --from"};
     struct Bad {
         const char *text, *says;
     };
@@ -176,7 +191,8 @@ TEST(ToolNumbers, EverySubcommandReadsItsCountsAlike)
 
 TEST(ToolNumbers, SeedsTakeAll32BitsAsTheLibrarysIntSeed)
 {
-    for (const long long seed : {-2147483648LL, -1LL, 0LL, 2147483647LL, 2147483648LL, 4294967295LL}) {
+    for (const long long seed :
+         {-2147483648LL, -1LL, 0LL, 2147483647LL, 2147483648LL, 4294967295LL}) {
         scripted::empty_pair_cache();
         setseedrng(static_cast<int>(static_cast<unsigned int>(seed)));
         std::string expected = format(uniformrng()) + "\n";
@@ -193,7 +209,8 @@ TEST(ToolWishart, RefusesDegreesOfFreedomThatDoNotGiveTheLaw)
 {
     for (const char *family : {"wishart-factor", "wishart", "inverse-wishart"}) {
         const std::string name = family;
-        expect_refused(name + " --dim 2 --df 2.5", "--df must be a whole number (the generator draws Wishart(floor(nu)))");
+        expect_refused(name + " --dim 2 --df 2.5",
+                       "--df must be a whole number (the generator draws Wishart(floor(nu)))");
         expect_refused(name + " --dim 2 --df inf", "--df must be a whole number");
         expect_refused(name + " --dim 1 --df 2147483647", "--df must be below 2147483647");
     }
@@ -201,7 +218,8 @@ TEST(ToolWishart, RefusesDegreesOfFreedomThatDoNotGiveTheLaw)
         expect_refused(std::string(family) + " --dim 3 --df 1",
                        "--df must be at least 2 (the dimension less 1) for the Wishart law");
     for (const char *df : {"1", "2"})
-        expect_refused(std::string("inverse-wishart --dim 3 --df ") + df, "--df must be at least the dimension 3");
+        expect_refused(std::string("inverse-wishart --dim 3 --df ") + df,
+                       "--df must be at least the dimension 3");
     // nu = n - 1 is the singular Wishart law, which the generator gives.
     EXPECT_EQ(run_tool("wishart --dim 3 --df 2").status, 0);
 }
@@ -210,9 +228,12 @@ TEST(ToolWishart, RefusesDegreesOfFreedomThatDoNotGiveTheLaw)
 
 TEST(ToolRefusals, ParametersWithoutAnAnswerAreRefusedBeforeDrawing)
 {
-    expect_refused("truncated-normal --lower inf --upper inf", "--upper must not equal --lower at infinity");
-    expect_refused("truncated-normal --lower=-inf --upper=-inf", "--upper must not equal --lower at infinity");
-    expect_refused("inverse-wishart --df 3 --scale-factor 1,0,0,0", "--scale-factor must have a non-zero diagonal");
+    expect_refused("truncated-normal --lower inf --upper inf",
+                   "--upper must not equal --lower at infinity");
+    expect_refused("truncated-normal --lower=-inf --upper=-inf",
+                   "--upper must not equal --lower at infinity");
+    expect_refused("inverse-wishart --df 3 --scale-factor 1,0,0,0",
+                   "--scale-factor must have a non-zero diagonal");
     expect_refused("inverse-wishart --df 3 --scale 1,1,1,1", "--scale must be positive definite");
     expect_refused("wishart --df 3 --scale 1,2,2,1", "--scale must be positive semi-definite");
     expect_refused("wishart --df 3 --scale 1,0,0", "--scale needs n * n values");
@@ -243,8 +264,9 @@ TEST(ToolRefusals, WideIntervalsGiveAFiniteValueOrStop)
     } else {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "variates: draw 1 is not finite: the library cannot answer these parameters in "
-                              "double precision\n");
+        EXPECT_EQ(result.err,
+                  "variates: draw 1 is not finite: the library cannot answer these parameters in "
+                  "double precision\n");
     }
 }
 
@@ -267,7 +289,8 @@ TEST(ToolCommandLine, SharedOptionsGoBeforeOrAfterTheDistribution)
     EXPECT_EQ(lines_in(after), 6);
     EXPECT_EQ(run_tool("-n 5 normal --mean 3 --seed 8 --format csv").out, after);
     EXPECT_EQ(run_tool("-n 5 --seed 8 --format csv normal --mean 3").out, after);
-    expect_refused("--mean 3 normal -n 5", "--mean belongs to a distribution: give it after the distribution's name");
+    expect_refused("--mean 3 normal -n 5",
+                   "--mean belongs to a distribution: give it after the distribution's name");
     expect_refused("--seeed 3 normal", "--seeed");  // no option of any distribution
     expect_refused("-n 5", "name a distribution");
     expect_refused("nomral -n 5", "unknown distribution 'nomral'");
@@ -318,7 +341,8 @@ long long total(const std::vector<Bar> &found)
 
 TEST(ToolHistogram, TakesBinsAndARangeWithTheTextFormat)
 {
-    const Result result = run_tool("normal -n 2000 --format text --histogram --bins 4 --range -1,1");
+    const Result result =
+        run_tool("normal -n 2000 --format text --histogram --bins 4 --range -1,1");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Bar> found = bars(result.out);
     ASSERT_EQ(found.size(), 6u) << result.out;
@@ -338,7 +362,8 @@ TEST(ToolHistogram, TakesBinsAndARangeWithTheTextFormat)
     }
     EXPECT_EQ(found[0].count + found[1].count + found[2].count + found[3].count, inside);
 
-    const std::vector<Bar> integers = bars(run_tool("integer --from 1 --to 100 -n 1000 --histogram --bins 10").out);
+    const std::vector<Bar> integers =
+        bars(run_tool("integer --from 1 --to 100 -n 1000 --histogram --bins 10").out);
     EXPECT_EQ(integers.size(), 10u);
     EXPECT_EQ(total(integers), 1000);
 }
@@ -365,15 +390,16 @@ TEST(ToolHistogram, HeavyTailsDoNotSqueezeTheBodyIntoOneBin)
 TEST(ToolHistogram, ARangeWiderThanTheDoublesIsBinnedAsTheUniformLawSays)
 {
     for (const char *range : {"", " --range -1.7e308,1.7e308"}) {
-        const Result result =
-            run_tool(std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
+        const Result result = run_tool(
+            std::string("uniform --from -1.7e308 --to 1.7e308 -n 100000 --histogram") + range);
         ASSERT_EQ(result.status, 0) << range << ": " << result.err;
         const std::vector<Bar> found = bars(result.out);
         ASSERT_EQ(found.size(), 20u) << range << ":\n" << result.out;
         for (const Bar &bar : found) {
             double from = NAN, to = NAN;
             EXPECT_EQ(std::sscanf(bar.label.c_str(), "[%lf, %lf", &from, &to), 2) << bar.label;
-            EXPECT_TRUE(std::isfinite(from) && std::isfinite(to) && from < to) << range << ": " << bar.label;
+            EXPECT_TRUE(std::isfinite(from) && std::isfinite(to) && from < to)
+                << range << ": " << bar.label;
             EXPECT_NEAR(bar.count, 5000, 350) << range << ": " << bar.label;
         }
         EXPECT_EQ(total(found), 100000) << range;
@@ -389,7 +415,8 @@ TEST(ToolHistogram, RefusesOptionsThatDoNotApply)
     expect_refused("normal --histogram --range 1", "--range needs two numbers, LO,HI");
     expect_refused("normal --histogram --range 0,inf", "--range must hold finite entries");
     expect_refused("normal --histogram --format csv", "--format must be text with --histogram");
-    expect_refused("uniform-direction --dim 2 --histogram", "--histogram needs a distribution of single numbers");
+    expect_refused("uniform-direction --dim 2 --histogram",
+                   "--histogram needs a distribution of single numbers");
 }
 
 // ---- Mixture components: identity by default, covariances factored ----
@@ -398,7 +425,8 @@ TEST(ToolMixture, ComponentsTakeTheIdentityOrTheFactorsOfTheirCovariances)
 {
     const double probs[] = {0.5, 0.5}, means[] = {0, 0, 10, 10};
     const double identities[] = {1, 0, 0, 1, 1, 0, 0, 1};
-    const double factors[] = {2, 0, 0.5, 1.5, 1, 0, 0, 3};  // of the covariances 4,1,1,2.5 and 1,0,0,9
+    const double factors[] = {2, 0, 0.5, 1.5,
+                              1, 0, 0,   3};  // of the covariances 4,1,1,2.5 and 1,0,0,9
     struct Case {
         const char *arguments;
         const double *factors;
@@ -412,9 +440,9 @@ TEST(ToolMixture, ComponentsTakeTheIdentityOrTheFactorsOfTheirCovariances)
             simul_mixture_mult_normal(out.data(), 2, probs, means, c.factors, 2, work.data());
             expected += format(out[0]) + " " + format(out[1]) + "\n";
         }
-        const std::string arguments =
-            std::string("multivariate-normal-mixture --dim 2 --probs 0.5,0.5 --means 0,0,10,10 -n 3 --seed 6") +
-            c.arguments;
+        const std::string arguments = std::string("multivariate-normal-mixture --dim 2 --probs "
+                                                  "0.5,0.5 --means 0,0,10,10 -n 3 --seed 6") +
+                                      c.arguments;
         const Result result = run_tool(arguments);
         EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
         EXPECT_EQ(result.out, expected) << arguments;

@@ -36,7 +36,8 @@ inline Result run_tool(const std::string &arguments)
     // CTest runs the tests in parallel processes: each gets files of its own.
     const std::string base = testing::TempDir() + "variates_tool." + std::to_string(getpid());
     const std::string out = base + ".out", err = base + ".err";
-    const std::string command = std::string(VARIATES_TOOL) + " " + arguments + " >" + out + " 2>" + err;
+    const std::string command =
+        std::string(VARIATES_TOOL) + " " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
     Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     std::remove(out.c_str());
@@ -54,8 +55,8 @@ public:
     explicit RunningTool(const std::vector<std::string> &arguments)
     {
         static int runs = 0;
-        const std::string base =
-            testing::TempDir() + "variates_running." + std::to_string(getpid()) + "." + std::to_string(++runs);
+        const std::string base = testing::TempDir() + "variates_running." +
+                                 std::to_string(getpid()) + "." + std::to_string(++runs);
         out_ = base + ".out";
         err_ = base + ".err";
         std::vector<char *> argv{const_cast<char *>(VARIATES_TOOL)};

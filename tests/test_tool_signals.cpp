@@ -39,7 +39,10 @@ off_t output_size(const RunningTool &tool)
     return stat(tool.out_path().c_str(), &file) == 0 ? file.st_size : 0;
 }
 
-bool has_output(const RunningTool &tool) { return output_size(tool) > 0; }
+bool has_output(const RunningTool &tool)
+{
+    return output_size(tool) > 0;
+}
 
 // Whether the process has a handler for `signal` (the caught set of its
 // /proc status, a hexadecimal mask with bit signal - 1).
@@ -144,7 +147,10 @@ struct StopCase {
     int fields;
 };
 
-void PrintTo(const StopCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StopCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const std::string kForever = "100000000";
 
@@ -154,7 +160,11 @@ const StopCase kStops[] = {
     {"VectorsByHangup", {"permutation", "--size", "5", "-n", kForever}, SIGHUP, false, ' ', 5},
     {"JsonByInterrupt", {"normal", "-n", kForever, "--format", "json"}, SIGINT, false, 0, 1},
     {"JsonVectorsByCtrlC",
-     {"permutation", "--size", "5", "-n", kForever, "--format", "json"}, SIGINT, true, 0, 5},
+     {"permutation", "--size", "5", "-n", kForever, "--format", "json"},
+     SIGINT,
+     true,
+     0,
+     5},
 };
 
 class ToolStops : public testing::TestWithParam<StopCase> {};
@@ -190,7 +200,10 @@ struct HistogramStop {
     bool to_group;
 };
 
-void PrintTo(const HistogramStop &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HistogramStop &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ToolHistogramStops : public testing::TestWithParam<HistogramStop> {};
 
@@ -203,7 +216,8 @@ TEST_P(ToolHistogramStops, PrintNothingOfTheHistogram)
     RunningTool tool(c.arguments);
     ASSERT_GT(tool.pid(), 0);
     const pid_t group = tool.pid();
-    ASSERT_TRUE(wait_until([&] { return runs_the_tool(tool.pid()) && catches(tool.pid(), SIGINT); }));
+    ASSERT_TRUE(
+        wait_until([&] { return runs_the_tool(tool.pid()) && catches(tool.pid(), SIGINT); }));
     send(tool, SIGINT, c.to_group);
     const Result result = tool.finish();
     EXPECT_EQ(result.status, 130) << result.err;
@@ -216,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
     Signals, ToolHistogramStops,
     testing::Values(HistogramStop{"ScanByCtrlC", {"normal", "-n", kForever, "--histogram"}, true},
                     HistogramStop{"ScanByInterruptToTheToolAlone",
-                                  {"normal", "-n", kForever, "--histogram"}, false},
+                                  {"normal", "-n", kForever, "--histogram"},
+                                  false},
                     HistogramStop{"CountingByInterrupt",
                                   {"normal", "-n", kForever, "--histogram", "--range", "-1,1"},
                                   false}),

@@ -128,7 +128,10 @@ struct PinnedCase {
     double expected;
 };
 
-void PrintTo(const PinnedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PinnedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -168,7 +171,10 @@ struct Interval {
     double lower, upper;
 };
 
-void PrintTo(const Interval &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Interval &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -191,15 +197,13 @@ TEST_P(TruncatedNormalMirror, NegatedBoundsGiveNegatedVariatesFromTheSameDraws)
     EXPECT_EQ(mirrored_drawn(), direct_draws);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TruncatedNormalMirror,
-                         testing::Values(Interval{"Uniform", 0.5, 1.0},
-                                         Interval{"Exponential", 1.0, 3.0},
-                                         Interval{"OneSided", 3.0, kInf},
-                                         Interval{"FarTailNarrow", 40.0, 40.01},
-                                         Interval{"FarTailBand", 50.0, 51.0},
-                                         Interval{"FarTailOneSided", 1000.0, kInf},
-                                         Interval{"Point", 60.0, 60.0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TruncatedNormalMirror,
+    testing::Values(Interval{"Uniform", 0.5, 1.0}, Interval{"Exponential", 1.0, 3.0},
+                    Interval{"OneSided", 3.0, kInf}, Interval{"FarTailNarrow", 40.0, 40.01},
+                    Interval{"FarTailBand", 50.0, 51.0}, Interval{"FarTailOneSided", 1000.0, kInf},
+                    Interval{"Point", 60.0, 60.0}),
+    CaseName());
 
 // ---- Every result lies in [lower, upper], promptly ----
 
@@ -225,13 +229,10 @@ TEST_P(TruncatedNormalBounds, ResultsStayInsideWithFewDraws)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TruncatedNormalBounds,
-    testing::Values(Interval{"FromBelowTheMeanUp", 1.0, kInf},
-                    Interval{"FromTheMeanUp", 3.0, kInf},
+    testing::Values(Interval{"FromBelowTheMeanUp", 1.0, kInf}, Interval{"FromTheMeanUp", 3.0, kInf},
                     Interval{"FromAboveTheMeanUp", 5.0, kInf},
-                    Interval{"UpToAboveTheMean", -kInf, 5.0},
-                    Interval{"UpToTheMean", -kInf, 3.0},
-                    Interval{"UpToBelowTheMean", -kInf, 1.0},
-                    Interval{"WholeLine", -kInf, kInf},
+                    Interval{"UpToAboveTheMean", -kInf, 5.0}, Interval{"UpToTheMean", -kInf, 3.0},
+                    Interval{"UpToBelowTheMean", -kInf, 1.0}, Interval{"WholeLine", -kInf, kInf},
                     Interval{"JustPastTheSwitchWidth", 3.0, 3.0 + 2.0 * kSwitchWidth},
                     // E1 has overflowed, E2 not yet: the bare test would take
                     // the exponential proposal, which rarely lands inside.

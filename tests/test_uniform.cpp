@@ -87,7 +87,10 @@ struct DiscreteUniformCase {
     int a, b, rand_value, expected;
 };
 
-void PrintTo(const DiscreteUniformCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DiscreteUniformCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DiscreteUniform : public testing::TestWithParam<DiscreteUniformCase> {};
 
@@ -102,20 +105,20 @@ TEST_P(DiscreteUniform, FloorsTheScaledUniform)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiscreteUniform,
-    testing::Values(
-        DiscreteUniformCase{"DieAtHalf", 1, 6, 1 << 30, 4},
-        DiscreteUniformCase{"DieAtLargest", 1, 6, INT_MAX, 6},
-        DiscreteUniformCase{"DieAtSmallest", 1, 6, 1, 1},
-        DiscreteUniformCase{"SingleValue", 3, 3, 987654321, 3},
-        DiscreteUniformCase{"EmptyWidthGivesA", 5, 4, INT_MAX, 5},
-        DiscreteUniformCase{"NegativeWidthFloorsDown", 5, 2, 1, 4},
-        DiscreteUniformCase{"NegativeWidthAtHalf", 5, 2, 1 << 30, 4},
-        DiscreteUniformCase{"NegativeWidthAtLargest", 5, 2, INT_MAX, 3},
-        DiscreteUniformCase{"NegativeRange", -10, -1, 1 << 30, -5},
-        DiscreteUniformCase{"FullIntRangeAtHalf", INT_MIN, INT_MAX, 1 << 30, 0},
-        DiscreteUniformCase{"FullIntRangeAtSmallest", INT_MIN, INT_MAX, 1, INT_MIN + 2},
-        DiscreteUniformCase{"FullIntRangeAtLargest", INT_MIN, INT_MAX, INT_MAX, INT_MAX - 1},
-        DiscreteUniformCase{"ReversedFullRange", INT_MAX, INT_MIN, 1 << 30, 0}),
+    testing::Values(DiscreteUniformCase{"DieAtHalf", 1, 6, 1 << 30, 4},
+                    DiscreteUniformCase{"DieAtLargest", 1, 6, INT_MAX, 6},
+                    DiscreteUniformCase{"DieAtSmallest", 1, 6, 1, 1},
+                    DiscreteUniformCase{"SingleValue", 3, 3, 987654321, 3},
+                    DiscreteUniformCase{"EmptyWidthGivesA", 5, 4, INT_MAX, 5},
+                    DiscreteUniformCase{"NegativeWidthFloorsDown", 5, 2, 1, 4},
+                    DiscreteUniformCase{"NegativeWidthAtHalf", 5, 2, 1 << 30, 4},
+                    DiscreteUniformCase{"NegativeWidthAtLargest", 5, 2, INT_MAX, 3},
+                    DiscreteUniformCase{"NegativeRange", -10, -1, 1 << 30, -5},
+                    DiscreteUniformCase{"FullIntRangeAtHalf", INT_MIN, INT_MAX, 1 << 30, 0},
+                    DiscreteUniformCase{"FullIntRangeAtSmallest", INT_MIN, INT_MAX, 1, INT_MIN + 2},
+                    DiscreteUniformCase{"FullIntRangeAtLargest", INT_MIN, INT_MAX, INT_MAX,
+                                        INT_MAX - 1},
+                    DiscreteUniformCase{"ReversedFullRange", INT_MAX, INT_MIN, 1 << 30, 0}),
     CaseName());
 
 TEST(DiscreteUniform, ConsumesOneUniformEvenForASingleValue)

@@ -181,8 +181,7 @@ TEST_P(BartlettFactor, IsDrawnRowByRowWithTheDiagonalCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BartlettFactor,
-    testing::Values(BartlettCase{"n1_nu4", 1, 4.0, {4}},
-                    BartlettCase{"n2_nu3", 2, 3.0, {3, 2}},
+    testing::Values(BartlettCase{"n1_nu4", 1, 4.0, {4}}, BartlettCase{"n2_nu3", 2, 3.0, {3, 2}},
                     BartlettCase{"n3_nu2_5_drops_the_fraction", 3, 2.5, {2, 1, 0}},
                     BartlettCase{"n4_nu6", 4, 6.0, {6, 5, 4, 3}},
                     BartlettCase{"n3_nu0_5_no_diagonal_draws", 3, 0.5, {0, 0, 0}},
@@ -316,8 +315,7 @@ TEST_P(MatrixInvariants, WishartIsTheFactorTimesItsTranspose)
     simul_wishart(out.data(), factor.data(), scale.data(), n, kLower, n + 2.5);
     expect_strict_upper_zero(factor, n, "factor");
     expect_strict_upper_zero(out, n, "out");
-    expect_lower_near(out, multiply(factor, transpose(factor, n), n), n, 1e-12 * n * n,
-                      "C C'");
+    expect_lower_near(out, multiply(factor, transpose(factor, n), n), n, 1e-12 * n * n, "C C'");
 }
 
 TEST_P(MatrixInvariants, InverseWishartInvertsTheWishartMatrix)
@@ -375,7 +373,8 @@ TEST(InverseWishart, DrawsDoNotDependOnScaleOrSelector)
     for (const Case c : {Case{&lower, kLower}, Case{&upper, kUpper}, Case{&upper, 0}}) {
         start_stream(6);
         DrawCount drawn;
-        stdout_of([&] { simul_invwishart(out.data(), factor.data(), c.scale->data(), n, c.uplo, 4.0); });
+        stdout_of(
+            [&] { simul_invwishart(out.data(), factor.data(), c.scale->data(), n, c.uplo, 4.0); });
         EXPECT_EQ(drawn(), expected) << "uplo " << c.uplo;
     }
 }
@@ -452,14 +451,14 @@ TEST_P(SingularWishartFactor, IsReportedAndGivesNaNThroughout)
     EXPECT_EQ(normalrng(), next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SingularWishartFactor,
-    testing::Values(SingularCase{"nu_below_n", kLower, 2.5, 1.75, kFactorisationLine},
-                    SingularCase{"zero_on_the_scale_diagonal", kLower, 6.0, 0.0,
-                                 kFactorisationLine},
-                    SingularCase{"bad_selector_and_nu_below_n", 0, 1.0, 1.75,
-                                 kBadSelectorLine + kFactorisationLine}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SingularWishartFactor,
+                         testing::Values(SingularCase{"nu_below_n", kLower, 2.5, 1.75,
+                                                      kFactorisationLine},
+                                         SingularCase{"zero_on_the_scale_diagonal", kLower, 6.0,
+                                                      0.0, kFactorisationLine},
+                                         SingularCase{"bad_selector_and_nu_below_n", 0, 1.0, 1.75,
+                                                      kBadSelectorLine + kFactorisationLine}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // C is invertible, but M(1, 1) = 1 / C(1, 1)^2 underflows to 0.0, so the
 // factorisation stops at its first pivot.
@@ -489,8 +488,7 @@ void PrintTo(WishartCall call, std::ostream *os)
                                             : "simul_invwishart");
 }
 
-class DimensionBelowOne
-    : public testing::TestWithParam<std::tuple<WishartCall, int, int>> {};
+class DimensionBelowOne : public testing::TestWithParam<std::tuple<WishartCall, int, int>> {};
 
 // No draw, no write and no CBLAS or LAPACK call: the reference CBLAS would
 // end the process over a leading dimension of 0.
@@ -534,9 +532,9 @@ std::string dimension_case_name(const std::tuple<WishartCall, int, int> &param)
            std::to_string(uplo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DimensionBelowOne,
-    testing::Combine(testing::Values(WishartCall::kChol, WishartCall::kWishart,
-                                     WishartCall::kInverse),
-                     testing::Values(0, -1), testing::Values(kLower, kUpper, 0)),
-    [](const auto &info) { return dimension_case_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, DimensionBelowOne,
+                         testing::Combine(testing::Values(WishartCall::kChol, WishartCall::kWishart,
+                                                          WishartCall::kInverse),
+                                          testing::Values(0, -1),
+                                          testing::Values(kLower, kUpper, 0)),
+                         [](const auto &info) { return dimension_case_name(info.param); });

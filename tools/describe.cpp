@@ -51,12 +51,18 @@ std::string number(double x)
 const char *kind_name(families::kind k)
 {
     switch (k) {
-    case families::kind::real: return "real";
-    case families::kind::single: return "single";
-    case families::kind::reals: return "reals";
-    case families::kind::matrix: return "matrix";
-    case families::kind::matrices: return "matrices";
-    case families::kind::flag: return "flag";
+    case families::kind::real:
+        return "real";
+    case families::kind::single:
+        return "single";
+    case families::kind::reals:
+        return "reals";
+    case families::kind::matrix:
+        return "matrix";
+    case families::kind::matrices:
+        return "matrices";
+    case families::kind::flag:
+        return "flag";
     }
     return "";
 }
@@ -65,21 +71,36 @@ const char *rule_name(variates::rules::rule r)
 {
     using variates::rules::rule;
     switch (r) {
-    case rule::none: return "none";
-    case rule::number: return "number";
-    case rule::finite: return "finite";
-    case rule::end: return "end";
-    case rule::positive: return "positive";
-    case rule::rate: return "rate";
-    case rule::non_negative: return "non_negative";
-    case rule::probability: return "probability";
-    case rule::success_probability: return "success_probability";
-    case rule::whole_int: return "whole_int";
-    case rule::count: return "count";
-    case rule::positive_count: return "positive_count";
-    case rule::poisson_mean: return "poisson_mean";
-    case rule::seed: return "seed";
-    case rule::whole: return "whole";
+    case rule::none:
+        return "none";
+    case rule::number:
+        return "number";
+    case rule::finite:
+        return "finite";
+    case rule::end:
+        return "end";
+    case rule::positive:
+        return "positive";
+    case rule::rate:
+        return "rate";
+    case rule::non_negative:
+        return "non_negative";
+    case rule::probability:
+        return "probability";
+    case rule::success_probability:
+        return "success_probability";
+    case rule::whole_int:
+        return "whole_int";
+    case rule::count:
+        return "count";
+    case rule::positive_count:
+        return "positive_count";
+    case rule::poisson_mean:
+        return "poisson_mean";
+    case rule::seed:
+        return "seed";
+    case rule::whole:
+        return "whole";
     }
     return "";
 }
@@ -88,10 +109,14 @@ const char *relation_name(variates::rules::relation r)
 {
     using variates::rules::relation;
     switch (r) {
-    case relation::ordered: return "ordered";
-    case relation::increasing: return "increasing";
-    case relation::truncation: return "truncation";
-    case relation::within: return "within";
+    case relation::ordered:
+        return "ordered";
+    case relation::increasing:
+        return "increasing";
+    case relation::truncation:
+        return "truncation";
+    case relation::within:
+        return "within";
     }
     return "";
 }
@@ -99,9 +124,12 @@ const char *relation_name(variates::rules::relation r)
 const char *conversion_name(families::conversion c)
 {
     switch (c) {
-    case families::conversion::none: return "none";
-    case families::conversion::reciprocal: return "reciprocal";
-    case families::conversion::mean_to_probability: return "mean_to_probability";
+    case families::conversion::none:
+        return "none";
+    case families::conversion::reciprocal:
+        return "reciprocal";
+    case families::conversion::mean_to_probability:
+        return "mean_to_probability";
     }
     return "";
 }
@@ -112,36 +140,42 @@ std::string spelling(const families::spelling &s)
         return "null";
     return "{\"name\": " + quoted(s.name) + ", \"shown\": " + quoted(s.shown) +
            ", \"optional\": " + (s.optional ? "true" : "false") +
-           ", \"keyword_only\": " + (s.keyword_only ? "true" : "false") + ", \"after_size\": " +
-           (s.after_size ? "true" : "false") + ", \"alias\": " + quoted(s.alias) + "}";
+           ", \"keyword_only\": " + (s.keyword_only ? "true" : "false") +
+           ", \"after_size\": " + (s.after_size ? "true" : "false") +
+           ", \"alias\": " + quoted(s.alias) + "}";
 }
 
 void print_parameter(const families::parameter &p, bool last)
 {
-    std::printf("        {\"name\": %s, \"kind\": \"%s\", \"rule\": \"%s\", \"fallback\": %s,\n", quoted(p.name).c_str(),
-                kind_name(p.kind), rule_name(p.rule), p.fallback ? number(*p.fallback).c_str() : "null");
-    std::printf("         \"tool\": %s,\n         \"python\": %s,\n         \"r\": %s,\n", spelling(p.tool).c_str(),
-                spelling(p.python).c_str(), spelling(p.r).c_str());
-    std::printf("         \"help\": %s, \"stands_for\": %d, \"convert\": \"%s\"}%s\n", quoted(p.help).c_str(),
-                p.stands_for, conversion_name(p.convert), last ? "" : ",");
+    std::printf("        {\"name\": %s, \"kind\": \"%s\", \"rule\": \"%s\", \"fallback\": %s,\n",
+                quoted(p.name).c_str(), kind_name(p.kind), rule_name(p.rule),
+                p.fallback ? number(*p.fallback).c_str() : "null");
+    std::printf("         \"tool\": %s,\n         \"python\": %s,\n         \"r\": %s,\n",
+                spelling(p.tool).c_str(), spelling(p.python).c_str(), spelling(p.r).c_str());
+    std::printf("         \"help\": %s, \"stands_for\": %d, \"convert\": \"%s\"}%s\n",
+                quoted(p.help).c_str(), p.stands_for, conversion_name(p.convert), last ? "" : ",");
 }
 
 void print_family(const families::family &f, bool last)
 {
-    std::printf("    {\"name\": %s, \"tool\": %s, \"python\": %s, \"r\": %s,\n", quoted(f.name).c_str(),
-                quoted(f.tool).c_str(), quoted(f.python).c_str(), quoted(f.r).c_str());
-    std::printf("     \"summary\": %s, \"c_functions\": %s,\n", quoted(f.summary).c_str(), quoted(f.c_functions).c_str());
-    std::printf("     \"type\": \"%s\", \"scalar\": %s, \"counts_from_one\": %s, \"symmetric_result\": %s,"
-                " \"may_fail\": %s, \"factor_output\": %s,\n",
-                f.type == families::result_type::integer ? "integer" : "real", f.scalar() ? "true" : "false",
-                f.counts_from_one ? "true" : "false", f.symmetric_result ? "true" : "false",
-                f.may_fail ? "true" : "false", f.factor_output ? "true" : "false");
-    std::printf("     \"dimensions\": %d, \"count_name\": %s, \"composed\": %s, \"relations\": [", f.dimensions,
-                quoted(f.r_count).c_str(), f.composed ? "true" : "false");
+    std::printf("    {\"name\": %s, \"tool\": %s, \"python\": %s, \"r\": %s,\n",
+                quoted(f.name).c_str(), quoted(f.tool).c_str(), quoted(f.python).c_str(),
+                quoted(f.r).c_str());
+    std::printf("     \"summary\": %s, \"c_functions\": %s,\n", quoted(f.summary).c_str(),
+                quoted(f.c_functions).c_str());
+    std::printf(
+        "     \"type\": \"%s\", \"scalar\": %s, \"counts_from_one\": %s, \"symmetric_result\": %s,"
+        " \"may_fail\": %s, \"factor_output\": %s,\n",
+        f.type == families::result_type::integer ? "integer" : "real",
+        f.scalar() ? "true" : "false", f.counts_from_one ? "true" : "false",
+        f.symmetric_result ? "true" : "false", f.may_fail ? "true" : "false",
+        f.factor_output ? "true" : "false");
+    std::printf("     \"dimensions\": %d, \"count_name\": %s, \"composed\": %s, \"relations\": [",
+                f.dimensions, quoted(f.r_count).c_str(), f.composed ? "true" : "false");
     for (std::size_t i = 0; i < f.relations.size(); ++i)
-        std::printf("%s{\"relation\": \"%s\", \"first\": %d, \"second\": %d, \"plus\": %d}", i ? ", " : "",
-                    relation_name(f.relations[i].relation), f.relations[i].first, f.relations[i].second,
-                    f.relations[i].plus);
+        std::printf("%s{\"relation\": \"%s\", \"first\": %d, \"second\": %d, \"plus\": %d}",
+                    i ? ", " : "", relation_name(f.relations[i].relation), f.relations[i].first,
+                    f.relations[i].second, f.relations[i].plus);
     std::printf("],\n     \"parameters\": [\n");
     for (std::size_t i = 0; i < f.parameters.size(); ++i)
         print_parameter(f.parameters[i], i + 1 == f.parameters.size());
@@ -153,8 +187,9 @@ void print_json()
     std::printf("{\"version\": \"%s\",\n \"functions\": [\n", VARIATES_VERSION_STRING);
     const std::size_t functions = sizeof kFunctions / sizeof kFunctions[0];
     for (std::size_t i = 0; i < functions; ++i)
-        std::printf("    {\"name\": \"%s\", \"family\": \"%s\", \"kind\": \"%s\"}%s\n", kFunctions[i].name,
-                    kFunctions[i].family, kFunctions[i].kind, i + 1 == functions ? "" : ",");
+        std::printf("    {\"name\": \"%s\", \"family\": \"%s\", \"kind\": \"%s\"}%s\n",
+                    kFunctions[i].name, kFunctions[i].family, kFunctions[i].kind,
+                    i + 1 == functions ? "" : ",");
     std::printf(" ],\n \"families\": [\n");
     const std::size_t count = std::size(families::kFamilies);
     for (std::size_t i = 0; i < count; ++i)
@@ -164,7 +199,8 @@ void print_json()
 
 void print_family_names()
 {
-    std::printf("// Written by variates_describe --family-names: the C++ names of the family table.\n");
+    std::printf(
+        "// Written by variates_describe --family-names: the C++ names of the family table.\n");
     std::printf("#define VARIATES_FAMILY_NAMES(X)");
     for (const families::family &f : families::kFamilies)
         std::printf(" \\\n    X(%s)", f.name);

@@ -31,8 +31,8 @@ std::string shape_options(const family &f, const Parameters &p)
 {
     std::string names;
     for (const parameter &q : f.parameters)
-        if (q.tool.name && (q.kind == kind::single || q.kind == kind::reals) && p.given(q.tool.name) &&
-            std::string(q.name) != "df")
+        if (q.tool.name && (q.kind == kind::single || q.kind == kind::reals) &&
+            p.given(q.tool.name) && std::string(q.name) != "df")
             names += (names.empty() ? "" : " x ") + std::string(q.tool.name);
     return names.empty() ? "the draw" : names;
 }
@@ -47,12 +47,17 @@ void add_option(Parameters &options, const parameter &q)
     switch (q.kind) {
     case kind::real:
     case kind::single:
-        option = options.option(s.alias ? std::string(s.alias) + "," + s.name : s.name, s.shown ? s.shown : "", help);
+        option = options.option(s.alias ? std::string(s.alias) + "," + s.name : s.name,
+                                s.shown ? s.shown : "", help);
         break;
     case kind::reals:
     case kind::matrix:
-    case kind::matrices: option = options.list(s.name, help); break;
-    case kind::flag: options.flag(s.name, help); return;
+    case kind::matrices:
+        option = options.list(s.name, help);
+        break;
+    case kind::flag:
+        options.flag(s.name, help);
+        return;
     }
     if (!s.shown && !s.optional)
         option->required();
@@ -62,7 +67,8 @@ void add_option(Parameters &options, const parameter &q)
 // takes only them.
 double read_number(const Parameters &p, const parameter &q)
 {
-    return variates::rules::integral(q.rule) ? static_cast<double>(p.whole(q.tool.name)) : p.real(q.tool.name);
+    return variates::rules::integral(q.rule) ? static_cast<double>(p.whole(q.tool.name))
+                                             : p.real(q.tool.name);
 }
 
 // The inputs of a block family as given on the command line. A matrix is
@@ -91,7 +97,8 @@ std::vector<families::input> block_inputs(const family &f, const Parameters &p,
         in.values = lists[i].data();
         in.count = lists[i].size();
         if (q.kind == kind::matrix) {
-            const std::size_t d = static_cast<std::size_t>(std::llround(std::sqrt(double(in.count))));
+            const std::size_t d =
+                static_cast<std::size_t>(std::llround(std::sqrt(double(in.count))));
             if (d * d != in.count)
                 refuse(in.name, "needs n * n values for some n, row by row");
             in.rows = in.columns = d;
@@ -114,7 +121,9 @@ Sampler scalar_sampler(const family &f, const Parameters &p)
     }
     families::check(f, {values.data(), given.get()}, kTool, resolved.data());
     if (f.cost)
-        variates::work::refuse_long_draw(f.cost(resolved.data()), f.parameters[static_cast<std::size_t>(f.cost_parameter)].tool.name);
+        variates::work::refuse_long_draw(
+            f.cost(resolved.data()),
+            f.parameters[static_cast<std::size_t>(f.cost_parameter)].tool.name);
     Sampler s;
     s.integer = f.type == families::result_type::integer;
     s.draw = [draw = f.draw, resolved](double *out) { *out = draw(resolved.data()); };
@@ -128,10 +137,12 @@ Sampler block_sampler(const family &f, const Parameters &p)
     families::block b = f.prepare(inputs);
     const double cells = static_cast<double>(b.cells());
     if (cells > kLargestDraw)
-        refuse(shape_options(f, p).c_str(), "must give draws of at most 2^24 values (16777216): the tool holds one "
-                                            "draw in memory");
+        refuse(shape_options(f, p).c_str(),
+               "must give draws of at most 2^24 values (16777216): the tool holds one "
+               "draw in memory");
     if (b.cost_parameter >= 0)
-        variates::work::refuse_long_draw(b.normals, inputs[static_cast<std::size_t>(b.cost_parameter)].name);
+        variates::work::refuse_long_draw(b.normals,
+                                         inputs[static_cast<std::size_t>(b.cost_parameter)].name);
     Sampler s;
     s.shape = b.shape.empty() ? Shape::number : b.shape.size() == 1 ? Shape::vector : Shape::matrix;
     s.rows = b.shape.size() == 2 ? static_cast<int>(b.shape[0]) : 1;
@@ -168,6 +179,8 @@ void add_distributions(const AddDistribution &add)
                 add_option(d.parameters, q);
         if (f.factor_output)
             d.parameters.flag("--factor", "print the matrix's lower Cholesky factor instead");
-        d.prepare = [&f](const Parameters &p) { return f.scalar() ? scalar_sampler(f, p) : block_sampler(f, p); };
+        d.prepare = [&f](const Parameters &p) {
+            return f.scalar() ? scalar_sampler(f, p) : block_sampler(f, p);
+        };
     }
 }

@@ -141,8 +141,8 @@ struct Bins {
         const double from_lower = x - lower;
         // Over a range wider than DBL_MAX, x - lower can overflow; x / n -
         // lower / n, as in the width, cannot.
-        const double position =
-            std::isfinite(from_lower) ? from_lower / width : (x / n - lower / n) / width * n;
+        const double position = std::isfinite(from_lower) ? from_lower / width
+                                                          : (x / n - lower / n) / width * n;
         return position < double(last) ? std::size_t(position) : last;
     }
 
@@ -164,7 +164,8 @@ struct Bins {
         if (per_value)
             std::snprintf(text, sizeof text, "%.17g", lower + double(i));
         else
-            std::snprintf(text, sizeof text, i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)", edge(i),
+            std::snprintf(text, sizeof text,
+                          i + 1 == counts.size() ? "[%.6g, %.6g]" : "[%.6g, %.6g)", edge(i),
                           edge(i + 1));
         return text;
     }
@@ -200,8 +201,8 @@ void print_line(Output &out, const std::string &label, long long count, long lon
 
 }  // namespace
 
-void print_histogram(Output &out, const std::function<double()> &draw, long long count, bool integer,
-                     const HistogramOptions &options)
+void print_histogram(Output &out, const std::function<double()> &draw, long long count,
+                     bool integer, const HistogramOptions &options)
 {
     if (count == 0)
         return out.flush();
@@ -213,8 +214,8 @@ void print_histogram(Output &out, const std::function<double()> &draw, long long
     // A run stopped by a signal prints nothing of its histogram.
     if (stop_signal() != 0)
         return;
-    const long long tallest =
-        std::max({*std::max_element(bins.counts.begin(), bins.counts.end()), bins.below, bins.above});
+    const long long tallest = std::max(
+        {*std::max_element(bins.counts.begin(), bins.counts.end()), bins.below, bins.above});
     for (std::size_t i = 0; i < bins.counts.size(); ++i)
         print_line(out, bins.label(i), bins.counts[i], tallest);
     char bound[40];

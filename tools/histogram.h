@@ -19,7 +19,7 @@ struct HistogramOptions {
 // range are counted on lines of their own. Finding the range draws the
 // sample twice from the same generator state (the first time in a forked
 // copy of the process).
-void print_histogram(Output &out, const std::function<double()> &draw, long long count, bool integer,
-                     const HistogramOptions &options);
+void print_histogram(Output &out, const std::function<double()> &draw, long long count,
+                     bool integer, const HistogramOptions &options);
 
 #endif

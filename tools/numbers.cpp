@@ -39,7 +39,8 @@ bool is_decimal(const std::string &text)
     std::size_t at = 0;
     sign(text, at);
     const char *rest = text.c_str() + at;
-    if (strcasecmp(rest, "inf") == 0 || strcasecmp(rest, "infinity") == 0 || strcasecmp(rest, "nan") == 0)
+    if (strcasecmp(rest, "inf") == 0 || strcasecmp(rest, "infinity") == 0 ||
+        strcasecmp(rest, "nan") == 0)
         return true;
     bool mantissa = digits(text, at);
     if (at < text.size() && text[at] == '.') {
@@ -67,13 +68,15 @@ void require_text(const std::string &text, const std::string &name)
 double read_real(const std::string &text, const std::string &name)
 {
     require_text(text, name);
-    require(is_decimal(text), name, "must be a decimal number such as 2.5, -1e-3 or inf, not '" + text + "'");
+    require(is_decimal(text), name,
+            "must be a decimal number such as 2.5, -1e-3 or inf, not '" + text + "'");
     // Past the checks above, only inf, infinity and nan end in a letter.
     const bool named = std::isalpha(static_cast<unsigned char>(text.back()));
     errno = 0;
     const double x = std::strtod(text.c_str(), nullptr);
     const bool out_of_range = errno == ERANGE;
-    require(named || std::isfinite(x), name, "must lie within the range of a double (about 1.8e308), not " + text);
+    require(named || std::isfinite(x), name,
+            "must lie within the range of a double (about 1.8e308), not " + text);
     // ERANGE with 0: the text is not zero, but its value lies below half the
     // least subnormal, and 1e-400 must not pass for 0. Subnormals are kept.
     require(!(out_of_range && x == 0.0), name,
@@ -87,7 +90,8 @@ long long read_whole(const std::string &text, const std::string &name)
     if (is_integer(text)) {
         errno = 0;
         const long long value = std::strtoll(text.c_str(), nullptr, 10);
-        require(errno != ERANGE, name, text[0] == '-' ? "must not be below " + std::to_string(LLONG_MIN) : too_large);
+        require(errno != ERANGE, name,
+                text[0] == '-' ? "must not be below " + std::to_string(LLONG_MIN) : too_large);
         return value;
     }
     const double x = read_real(text, name);
@@ -105,7 +109,8 @@ std::vector<double> read_reals(const std::vector<std::string> &texts, const std:
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = text.find(',', start);
-            const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string item =
+                text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             require(!item.empty(), name, "must not have an empty entry");
             values.push_back(read_real(item, name));
             if (comma == std::string::npos)

@@ -4,11 +4,15 @@
 
 namespace {
 
-std::string last_name(const std::string &names) { return names.substr(names.rfind(',') + 1); }
+std::string last_name(const std::string &names)
+{
+    return names.substr(names.rfind(',') + 1);
+}
 
 }  // namespace
 
-CLI::Option *Parameters::option(const std::string &names, const std::string &fallback, const std::string &help)
+CLI::Option *Parameters::option(const std::string &names, const std::string &fallback,
+                                const std::string &help)
 {
     std::string &text = numbers_[last_name(names)];
     text = fallback;
@@ -26,12 +30,27 @@ CLI::Option *Parameters::flag(const std::string &names, const std::string &help)
     return command_->add_flag(names, flags_[last_name(names)], help);
 }
 
-bool Parameters::given(const std::string &name) const { return command_->count(name) > 0; }
+bool Parameters::given(const std::string &name) const
+{
+    return command_->count(name) > 0;
+}
 
-const std::string &Parameters::text(const std::string &name) const { return numbers_.at(name); }
+const std::string &Parameters::text(const std::string &name) const
+{
+    return numbers_.at(name);
+}
 
-double Parameters::real(const std::string &name) const { return read_real(text(name), name); }
+double Parameters::real(const std::string &name) const
+{
+    return read_real(text(name), name);
+}
 
-long long Parameters::whole(const std::string &name) const { return read_whole(text(name), name); }
+long long Parameters::whole(const std::string &name) const
+{
+    return read_whole(text(name), name);
+}
 
-std::vector<double> Parameters::reals(const std::string &name) const { return read_reals(lists_.at(name), name); }
+std::vector<double> Parameters::reals(const std::string &name) const
+{
+    return read_reals(lists_.at(name), name);
+}

@@ -17,7 +17,8 @@ public:
     // A number (or, for --format, a word). `names` as CLI11 takes them ("-n,--count"); the last one names the
     // option in messages and in the calls below. An empty fallback means
     // no default: the option is then given() or absent.
-    CLI::Option *option(const std::string &names, const std::string &fallback, const std::string &help);
+    CLI::Option *option(const std::string &names, const std::string &fallback,
+                        const std::string &help);
     // Numbers separated by commas or given as several words.
     CLI::Option *list(const std::string &names, const std::string &help);
     CLI::Option *flag(const std::string &names, const std::string &help);

@@ -9,9 +9,9 @@
 struct Sampler {
     Shape shape = Shape::number;
     int rows = 1, columns = 1;
-    bool integer = false;                 // every value is an int
-    bool library_may_report = false;      // a draw can fail with the library's error line
-    std::function<void(double *)> draw;   // writes rows * columns values
+    bool integer = false;                // every value is an int
+    bool library_may_report = false;     // a draw can fail with the library's error line
+    std::function<void(double *)> draw;  // writes rows * columns values
 };
 
 #endif

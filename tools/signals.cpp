@@ -25,6 +25,12 @@ void stop_on_signals()
     }
 }
 
-int stop_signal() { return stop_requested; }
+int stop_signal()
+{
+    return stop_requested;
+}
 
-void request_stop(int signal) { stop_requested = signal; }
+void request_stop(int signal)
+{
+    stop_requested = signal;
+}

@@ -49,9 +49,12 @@ void add_run_options(Parameters &p)
     p.option("-n,--count", "1", "number of draws");
     p.option("--seed", "1", "seed of the C library's rand(), -2147483648..4294967295");
     p.option("--format", "text", "output format: text, csv or json")->type_name("FORMAT");
-    p.flag("--histogram", "print a histogram of the sample instead (distributions of single numbers)");
-    p.option("--bins", "", "histogram bins (default 20, or one per value for integers spanning at most 50)");
-    p.list("--range", "histogram range LO,HI (default: the sample's, cut at Q1 - 3 IQR and Q3 + 3 IQR)");
+    p.flag("--histogram",
+           "print a histogram of the sample instead (distributions of single numbers)");
+    p.option("--bins", "",
+             "histogram bins (default 20, or one per value for integers spanning at most 50)");
+    p.list("--range",
+           "histogram range LO,HI (default: the sample's, cut at Q1 - 3 IQR and Q3 + 3 IQR)");
 }
 
 Format read_format(const std::string &text)
@@ -103,7 +106,8 @@ Run read_run(const Parameters &p, const Sampler &sampler)
 }
 
 // A draw the library could not answer stops the run before it is printed.
-void check_draw(const std::vector<double> &values, long long drawn, const Sampler &sampler, LibraryReports &reports)
+void check_draw(const std::vector<double> &values, long long drawn, const Sampler &sampler,
+                LibraryReports &reports)
 {
     const std::string draw = "draw " + std::to_string(drawn);
     if (sampler.library_may_report) {
@@ -113,8 +117,9 @@ void check_draw(const std::vector<double> &values, long long drawn, const Sample
     }
     for (double x : values)
         if (!std::isfinite(x))
-            throw std::runtime_error(draw + " is not finite: the library cannot answer these parameters "
-                                            "in double precision");
+            throw std::runtime_error(draw +
+                                     " is not finite: the library cannot answer these parameters "
+                                     "in double precision");
 }
 
 // Draws one item at a time, so that a run of any length holds one item only.
@@ -131,7 +136,13 @@ void execute(const Run &run, const Sampler &sampler)
         check_draw(item, ++drawn, sampler, reports);
     };
     if (run.histogram) {
-        print_histogram(out, [&] { draw(); return item[0]; }, run.count, sampler.integer, run.bins);
+        print_histogram(
+            out,
+            [&] {
+                draw();
+                return item[0];
+            },
+            run.count, sampler.integer, run.bins);
         return;
     }
     Writer writer(out, run.format, sampler.shape, sampler.rows, sampler.columns);
@@ -170,8 +181,11 @@ std::string misplaced_option(CLI::App &app, int argc, char **argv)
         if (!app.get_subcommands([&word](CLI::App *sub) { return sub->check_name(word); }).empty())
             return "";
         const std::string name = word.substr(0, word.find('='));
-        const auto takes_it = [&name](CLI::App *sub) { return sub->get_option_no_throw(name) != nullptr; };
-        if (name.rfind("--", 0) == 0 && !app.get_option_no_throw(name) && !app.get_subcommands(takes_it).empty())
+        const auto takes_it = [&name](CLI::App *sub) {
+            return sub->get_option_no_throw(name) != nullptr;
+        };
+        if (name.rfind("--", 0) == 0 && !app.get_option_no_throw(name) &&
+            !app.get_subcommands(takes_it).empty())
             return name + " belongs to a distribution: give it after the distribution's name";
     }
     return "";
@@ -181,14 +195,17 @@ std::string misplaced_option(CLI::App &app, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    CLI::App app{"Draws pseudo-random variates: variates <distribution> [parameters] [-n COUNT] [--seed S].\n"
+    CLI::App app{"Draws pseudo-random variates: variates <distribution> [parameters] [-n COUNT] "
+                 "[--seed S].\n"
                  "Without --seed the stream starts from seed 1, rand()'s initial state.\n"
                  "`variates <distribution> --help` describes its parameters."};
-    app.footer("Exit status: 0 on success, 2 for a refused command line (nothing is drawn), "
-               "1 when the output cannot be written or a draw fails, 128 + the signal's number "
-               "(130 for Ctrl-C) when SIGINT, SIGTERM or SIGHUP stops the run: the output then ends "
-               "at a whole draw, a JSON array closed, and a histogram is not printed.\n");
-    app.set_version_flag("--version", "variates " VARIATES_VERSION_STRING, "print the version and exit");
+    app.footer(
+        "Exit status: 0 on success, 2 for a refused command line (nothing is drawn), "
+        "1 when the output cannot be written or a draw fails, 128 + the signal's number "
+        "(130 for Ctrl-C) when SIGINT, SIGTERM or SIGHUP stops the run: the output then ends "
+        "at a whole draw, a JSON array closed, and a histogram is not printed.\n");
+    app.set_version_flag("--version", "variates " VARIATES_VERSION_STRING,
+                         "print the version and exit");
     app.failure_message([](const CLI::App *, const CLI::Error &e) {
         return std::string("variates: ") + e.what() + "\n";
     });
@@ -196,17 +213,19 @@ int main(int argc, char **argv)
     add_run_options(common);
 
     std::list<Distribution> distributions;
-    add_distributions([&app, &distributions](const char *name, const char *description) -> Distribution & {
-        CLI::App *sub = app.add_subcommand(name, description);
-        sub->fallthrough();
-        sub->footer(kCommonOptions);
-        distributions.push_back(Distribution{Parameters(sub), {}});
-        return distributions.back();
-    });
+    add_distributions(
+        [&app, &distributions](const char *name, const char *description) -> Distribution & {
+            CLI::App *sub = app.add_subcommand(name, description);
+            sub->fallthrough();
+            sub->footer(kCommonOptions);
+            distributions.push_back(Distribution{Parameters(sub), {}});
+            return distributions.back();
+        });
 
     if (argc > 1 && argv[1][0] != '-' &&
         app.get_subcommands([&argv](CLI::App *sub) { return sub->check_name(argv[1]); }).empty()) {
-        std::fprintf(stderr, "variates: unknown distribution '%s' (variates --help lists them)\n", argv[1]);
+        std::fprintf(stderr, "variates: unknown distribution '%s' (variates --help lists them)\n",
+                     argv[1]);
         return 2;
     }
     const std::string misplaced = misplaced_option(app, argc, argv);
@@ -224,7 +243,8 @@ int main(int argc, char **argv)
         if (d.parameters.command()->parsed())
             chosen = &d;
     if (!chosen)
-        return fail("name a distribution, as in `variates normal -n 5` (variates --help lists them)", 2);
+        return fail(
+            "name a distribution, as in `variates normal -n 5` (variates --help lists them)", 2);
 
     Sampler sampler;
     Run run;

@@ -27,8 +27,9 @@ void kept_table_row(int K)
         return [table = variates::discrete_table(probs.data(), K)] { return table.draw(); };
     });
     row.run(kGsl, [=] {
-        return [r = gsl_on_rand(), table = std::shared_ptr<gsl_ran_discrete_t>(
-                                       gsl_ran_discrete_preproc(K, probs.data()), gsl_ran_discrete_free)] {
+        return [r = gsl_on_rand(),
+                table = std::shared_ptr<gsl_ran_discrete_t>(
+                    gsl_ran_discrete_preproc(K, probs.data()), gsl_ran_discrete_free)] {
             return gsl_ran_discrete(r, table.get());
         };
     });

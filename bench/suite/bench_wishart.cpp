@@ -44,11 +44,11 @@ void wishart_rows(int n, int uplo, const char *suffix)
         return;
     }
     // GSL's: the full matrix from a lower Cholesky factor.
-    gsl_peer(matrix_row, [=, L = gsl_square(n, scale), W = gsl_square(n),
-                          work = gsl_square(n)](gsl_rng *r) {
-        gsl_ran_wishart(r, nu, L.get(), W.get(), work.get());
-        return gsl_matrix_get(W.get(), 0, 0);
-    });
+    gsl_peer(matrix_row,
+             [=, L = gsl_square(n, scale), W = gsl_square(n), work = gsl_square(n)](gsl_rng *r) {
+                 gsl_ran_wishart(r, nu, L.get(), W.get(), work.get());
+                 return gsl_matrix_get(W.get(), 0, 0);
+             });
 }
 
 }  // namespace

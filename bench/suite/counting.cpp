@@ -32,7 +32,8 @@ const char *const kNames[kSymbolCount] = {"rand",        "srand",       "log",  
                                           "cblas_dtrmm", "cblas_dsyrk", "cblas_dtrsm", "dpotrf_"};
 long counters[kSymbolCount];
 
-template <typename Fn> Fn next(Symbol symbol)
+template <typename Fn>
+Fn next(Symbol symbol)
 {
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, kNames[symbol]));
 }
@@ -63,9 +64,9 @@ std::map<std::string, long> counts()
 
 }  // namespace suite::counting
 
-#define PASS_ON(symbol, type, ...)                                                                 \
-    ++counters[symbol];                                                                            \
-    static const auto system_fn = next<type>(symbol);                                              \
+#define PASS_ON(symbol, type, ...)                    \
+    ++counters[symbol];                               \
+    static const auto system_fn = next<type>(symbol); \
     return system_fn(__VA_ARGS__)
 
 extern "C" {

@@ -52,7 +52,8 @@ public:
     // or computes something else), not a like-for-like comparison.
     Row &context(const std::string &who, const std::string &why);
 
-    template <class Make> Row &run(const std::string &who, Make make)
+    template <class Make>
+    Row &run(const std::string &who, Make make)
     {
         const std::string full = name_ + "/" + who;
         note_impl(who);
@@ -85,7 +86,8 @@ private:
 void define();
 
 // A row label from a printf format: labelled("n=%d, p=%g", n, p).
-template <class... Args> std::string labelled(const char *format, Args... args)
+template <class... Args>
+std::string labelled(const char *format, Args... args)
 {
     char text[128];
     std::snprintf(text, sizeof text, format, args...);

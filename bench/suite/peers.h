@@ -39,7 +39,8 @@ inline const char *const kStdNative = "std.mt19937";
 inline const char *const kBoostNative = "boost.mt19937";
 
 // GSL on both sources: draw(gsl_rng *) makes one call.
-template <class Draw> void gsl_peer(Row &row, Draw draw)
+template <class Draw>
+void gsl_peer(Row &row, Draw draw)
 {
     row.run(kGsl, [draw] { return [draw, r = gsl_on_rand()]() mutable { return draw(r); }; });
     row.run(kGslNative, [draw] { return [draw, r = gsl_native()]() mutable { return draw(r); }; });
@@ -55,12 +56,14 @@ void engine_peers(Row &row, const char *on_rand, const char *native, Dist dist)
     row.run(native, [dist] { return [d = dist, e = Native{}]() mutable { return d(e); }; });
 }
 
-template <class Dist> void std_peer(Row &row, Dist dist)
+template <class Dist>
+void std_peer(Row &row, Dist dist)
 {
     engine_peers<Dist, std::mt19937>(row, kStd, kStdNative, dist);
 }
 
-template <class Dist> void boost_peer(Row &row, Dist dist)
+template <class Dist>
+void boost_peer(Row &row, Dist dist)
 {
     engine_peers<Dist, boost::random::mt19937>(row, kBoost, kBoostNative, dist);
 }
@@ -84,12 +87,14 @@ void afresh_peers(Row &row, const char *on_rand, const char *native, Make make)
     });
 }
 
-template <class Make> void std_afresh(Row &row, Make make)
+template <class Make>
+void std_afresh(Row &row, Make make)
 {
     afresh_peers<std::mt19937>(row, kStd, kStdNative, make);
 }
 
-template <class Make> void boost_afresh(Row &row, Make make)
+template <class Make>
+void boost_afresh(Row &row, Make make)
 {
     afresh_peers<boost::random::mt19937>(row, kBoost, kBoostNative, make);
 }
@@ -107,18 +112,21 @@ void per_call_peers(Row &row, const char *on_rand, const char *native, Make make
     row.context(kept, "distribution object made once and kept, on rand()");
 }
 
-template <class Make> void std_per_call(Row &row, Make make)
+template <class Make>
+void std_per_call(Row &row, Make make)
 {
     per_call_peers<std::mt19937>(row, kStd, kStdNative, make);
 }
 
-template <class Make> void boost_per_call(Row &row, Make make)
+template <class Make>
+void boost_per_call(Row &row, Make make)
 {
     per_call_peers<boost::random::mt19937>(row, kBoost, kBoostNative, make);
 }
 
 // The same, for a draw that takes the engine: draw(engine&).
-template <class Draw> void std_draw_peer(Row &row, Draw draw)
+template <class Draw>
+void std_draw_peer(Row &row, Draw draw)
 {
     row.run(kStd, [draw] { return [draw, e = RandEngine{}]() mutable { return draw(e); }; });
     row.run(kStdNative,

@@ -21,7 +21,8 @@ constexpr int kArgs = 1024;
 
 // A table of arguments filled by fill(i), and a body that applies fn to
 // them in turn: independent calls, as the generators make them.
-template <class Fill, class Fn> void math_unit(const char *symbol, Fill fill, Fn fn)
+template <class Fill, class Fn>
+void math_unit(const char *symbol, Fill fill, Fn fn)
 {
     Row("unit", symbol).run(kOurs, [=] {
         std::vector<double> args(kArgs);

@@ -19,7 +19,10 @@ namespace variates {
 // ---- From one uniform, by inversion ----
 
 // The standard uniform itself (NumPy's random()): u.
-inline double std_uniform() { return uniformrng(); }
+inline double std_uniform()
+{
+    return uniformrng();
+}
 
 // exp(meanlog + sdlog * z) for one normal z: simul_normal, then exp.
 inline double lognormal(double meanlog, double sdlog)
@@ -55,13 +58,22 @@ inline double logistic(double loc, double scale)
 }
 
 // NumPy's Pareto II (Lomax) with shape a: u^(-1 / a) - 1, as expm1(-log(u) / a).
-inline double pareto(double a) { return std::expm1(-std::log(uniformrng()) / a); }
+inline double pareto(double a)
+{
+    return std::expm1(-std::log(uniformrng()) / a);
+}
 
 // scale * sqrt(-2 log u).
-inline double rayleigh(double scale) { return scale * std::sqrt(-2.0 * std::log(uniformrng())); }
+inline double rayleigh(double scale)
+{
+    return scale * std::sqrt(-2.0 * std::log(uniformrng()));
+}
 
 // loc - scale * log(-log u); -log u lies in (0, 21.5].
-inline double gumbel(double loc, double scale) { return loc - scale * std::log(-std::log(uniformrng())); }
+inline double gumbel(double loc, double scale)
+{
+    return loc - scale * std::log(-std::log(uniformrng()));
+}
 
 // Inversion of the triangular law on [left, right] with its mode: with
 // width = right - left and the shares below = (mode - left) / width and
@@ -92,12 +104,18 @@ inline double geometric(double p)
 
 // Failures before the first success, 0, 1, ... (R's convention): one less
 // than geometric(p), from the same uniform.
-inline double geometric_failures(double p) { return geometric(p) - 1.0; }
+inline double geometric_failures(double p)
+{
+    return geometric(p) - 1.0;
+}
 
 // ---- From normals and gammas ----
 
 // A chi-squared variate of real degrees of freedom: gamma(df / 2, rate 1/2).
-inline double real_chi_squared(double df) { return gammarng(df / 2.0, 0.5); }
+inline double real_chi_squared(double df)
+{
+    return gammarng(df / 2.0, 0.5);
+}
 
 // Student's t: z / sqrt(c / df), the normal z drawn first, then the
 // chi-squared c = gamma(df / 2, rate 1/2).
@@ -118,10 +136,16 @@ inline double snedecor_f(double dfnum, double dfden)
 }
 
 // The gamma with NumPy's standard_gamma: rate 1.
-inline double std_gamma(double shape) { return shape == 0.0 ? 0.0 : gammarng(shape, 1.0); }
+inline double std_gamma(double shape)
+{
+    return shape == 0.0 ? 0.0 : gammarng(shape, 1.0);
+}
 
 // The exponential of rate 1.
-inline double std_exponential() { return exponentialrng(1.0); }
+inline double std_exponential()
+{
+    return exponentialrng(1.0);
+}
 
 // Failures before the n-th success (n may be fractional): a Poisson count
 // whose mean is a gamma variate of shape n and rate p / (1 - p), the gamma

@@ -61,7 +61,10 @@ public:
     }
 #endif
 
-    int categories() const { return categories_; }
+    int categories() const
+    {
+        return categories_;
+    }
 
     // One category, 1 to categories(), from one uniform.
     int draw() const

@@ -32,7 +32,10 @@ namespace variates {
 // A draw the library could not answer; what() says why in words.
 class library_error : public std::runtime_error {
 public:
-    library_error(const std::string &why, std::string line) : std::runtime_error(why), line_(std::move(line)) {}
+    library_error(const std::string &why, std::string line)
+        : std::runtime_error(why), line_(std::move(line))
+    {
+    }
     // The error line as the library printed it, without its newline.
     const std::string &line() const { return line_; }
 
@@ -155,7 +158,8 @@ public:
                 close(memory_);
             if (saved_ >= 0)
                 close(saved_);
-            throw std::runtime_error("cannot point standard output at a memory file for the library's messages");
+            throw std::runtime_error(
+                "cannot point standard output at a memory file for the library's messages");
         }
     }
     library_descriptor_output(const library_descriptor_output &) = delete;
@@ -200,7 +204,8 @@ private:
 };
 
 // f() inside a guard: its value, or library_error.
-template <class F> auto with_library_output_checked(F f)
+template <class F>
+auto with_library_output_checked(F f)
 {
     library_output guard;
     if constexpr (std::is_void_v<decltype(f())>) {

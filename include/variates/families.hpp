@@ -49,8 +49,8 @@ enum class front_end : unsigned char { tool, python, r };
 
 // What a parameter holds.
 enum class kind : unsigned char {
-    real,      // a number; Python broadcasts it and R recycles it over the draws
-    single,    // one number for the whole call, never broadcast (a size, a dimension, degrees of freedom)
+    real,  // a number; Python broadcasts it and R recycles it over the draws
+    single,  // one number for the whole call, never broadcast (a size, a dimension, degrees of freedom)
     reals,     // a vector (or, for means of a mixture, a K x d matrix)
     matrix,    // a d x d matrix
     matrices,  // K d x d matrices
@@ -72,10 +72,11 @@ struct spelling {
     const char *name = nullptr;
     const char *shown = nullptr;
     bool optional = false;
-    bool keyword_only = false;    // Python: after the *
-    const char *alias = nullptr;  // the tool: a short option, "-p"; R: a second name (MASS's mu for mean)
-    bool after_size = false;      // Python: by position after size (NumPy's tol)
-    bool labels = false;          // R: its names (or column names) name the entries of a vector draw
+    bool keyword_only = false;  // Python: after the *
+    const char *alias =
+        nullptr;  // the tool: a short option, "-p"; R: a second name (MASS's mu for mean)
+    bool after_size = false;  // Python: by position after size (NumPy's tol)
+    bool labels = false;      // R: its names (or column names) name the entries of a vector draw
 };
 
 struct parameter {
@@ -103,20 +104,24 @@ enum class result_type : unsigned char { real, integer };
 // order: what the front-end was given, as doubles, row-major.
 struct input {
     bool given = false;
-    double value = 0.0;               // real, whole
-    const double *values = nullptr;   // reals, matrix, matrices
-    std::size_t count = 0;            // how many values
-    std::size_t rows = 0, columns = 0;  // reals as a matrix (a mixture's means), matrix d x d, matrices d x d each
-    const char *name = "";            // the front-end's spelling, for messages
-    bool lasting = false;             // values stay alive and unchanged while the block draws: read in place
+    double value = 0.0;              // real, whole
+    const double *values = nullptr;  // reals, matrix, matrices
+    std::size_t count = 0;           // how many values
+    std::size_t rows = 0,
+                columns =
+                    0;  // reals as a matrix (a mixture's means), matrix d x d, matrices d x d each
+    const char *name = "";  // the front-end's spelling, for messages
+    bool lasting = false;   // values stay alive and unchanged while the block draws: read in place
 };
 
 // One prepared draw of a block family: the shape of a draw (in values,
 // row-major), its cost, and the draw itself.
 struct block {
     std::vector<std::size_t> shape;  // {} one number, {d} a vector, {rows, columns} a matrix
-    double normals = 1.0;            // normals (or uniforms) a draw takes, about: for interrupts and long calls
-    int cost_parameter = -1;         // the parameter that sets the cost, for the message refusing a long call
+    double normals =
+        1.0;  // normals (or uniforms) a draw takes, about: for interrupts and long calls
+    int cost_parameter =
+        -1;  // the parameter that sets the cost, for the message refusing a long call
     std::function<void(double *)> draw_reals;
     std::function<void(int *)> draw_integers;
     std::function<void(double *, double *)> draw_with_factor;  // a matrix and its lower factor
@@ -146,22 +151,25 @@ struct family {
     int cost_parameter = -1;
     block_prepare prepare = nullptr;  // block families
     bool counts_from_one = false;     // categories, indices, strata: Python counts from 0
-    bool symmetric_result = false;    // a matrix given as its lower triangle (Python and R mirror it)
-    bool may_fail = false;            // can print the library's error line for valid parameters
-    bool factor_output = false;       // a draw can also give the matrix's lower factor
-    const char *r_count = "n";        // R's argument for the number of draws (rhyper's nn)
-    bool composed = false;            // drawn by a composition of C calls, not one C call
-    int dimensions = 0;               // of one draw: 0 a number, 1 a vector, 2 a matrix
-    bool r_columns = false;           // R: vector draws are the columns of a K x n matrix (rmultinom)
+    bool symmetric_result = false;  // a matrix given as its lower triangle (Python and R mirror it)
+    bool may_fail = false;          // can print the library's error line for valid parameters
+    bool factor_output = false;     // a draw can also give the matrix's lower factor
+    const char *r_count = "n";      // R's argument for the number of draws (rhyper's nn)
+    bool composed = false;          // drawn by a composition of C calls, not one C call
+    int dimensions = 0;             // of one draw: 0 a number, 1 a vector, 2 a matrix
+    bool r_columns = false;         // R: vector draws are the columns of a K x n matrix (rmultinom)
     bool scalar() const { return draw != nullptr; }
 };
 
 inline const char *spelled(const parameter &p, front_end where)
 {
     switch (where) {
-    case front_end::tool: return p.tool.name;
-    case front_end::python: return p.python.name;
-    case front_end::r: return p.r.name;
+    case front_end::tool:
+        return p.tool.name;
+    case front_end::python:
+        return p.python.name;
+    case front_end::r:
+        return p.r.name;
     }
     return p.name;
 }
@@ -201,9 +209,15 @@ inline void resolve(const family &f, element e, double *resolved)
             continue;
         const double x = e.values[i];
         switch (p.convert) {
-        case conversion::none: resolved[p.stands_for] = x; break;
-        case conversion::reciprocal: resolved[p.stands_for] = 1.0 / x; break;
-        case conversion::mean_to_probability: resolved[p.stands_for] = resolved[0] / (resolved[0] + x); break;
+        case conversion::none:
+            resolved[p.stands_for] = x;
+            break;
+        case conversion::reciprocal:
+            resolved[p.stands_for] = 1.0 / x;
+            break;
+        case conversion::mean_to_probability:
+            resolved[p.stands_for] = resolved[0] / (resolved[0] + x);
+            break;
         }
     }
 }
@@ -216,8 +230,9 @@ inline void check(const family &f, element e, front_end where, double *resolved)
         if (!e.given[i])
             continue;
         if (p.stands_for >= 0 && e.given[p.stands_for])
-            rules::refuse(spelled(p, where), std::string("cannot be given with ") +
-                                                 spelled(f.parameters[static_cast<std::size_t>(p.stands_for)], where));
+            rules::refuse(spelled(p, where),
+                          std::string("cannot be given with ") +
+                              spelled(f.parameters[static_cast<std::size_t>(p.stands_for)], where));
         rules::check(p.rule, e.values[i], spelled(p, where));
     }
     resolve(f, e, resolved);
@@ -225,13 +240,14 @@ inline void check(const family &f, element e, front_end where, double *resolved)
         const parameter &a = f.parameters[static_cast<std::size_t>(r.first)];
         const parameter &b = f.parameters[static_cast<std::size_t>(r.second)];
         if (r.plus < 0) {
-            rules::check(r.relation, resolved[r.first], resolved[r.second], spelled(a, where), spelled(b, where));
+            rules::check(r.relation, resolved[r.first], resolved[r.second], spelled(a, where),
+                         spelled(b, where));
             continue;
         }
         const parameter &c = f.parameters[static_cast<std::size_t>(r.plus)];
         const std::string sum = std::string(spelled(a, where)) + " + " + spelled(c, where);
-        rules::check(r.relation, resolved[r.first] + resolved[r.plus], resolved[r.second], sum.c_str(),
-                     spelled(b, where));
+        rules::check(r.relation, resolved[r.first] + resolved[r.plus], resolved[r.second],
+                     sum.c_str(), spelled(b, where));
     }
 }
 
@@ -245,7 +261,10 @@ inline double uniform(const double *v)
     simul_cont_uniform(&x, v[0], v[1]);
     return x;
 }
-inline double integer(const double *v) { return integerrng(static_cast<int>(v[0]), static_cast<int>(v[1])); }
+inline double integer(const double *v)
+{
+    return integerrng(static_cast<int>(v[0]), static_cast<int>(v[1]));
+}
 inline double standard_normal(const double *)
 {
     double z;
@@ -265,44 +284,128 @@ inline double truncated_normal(const double *v)
     return x;
 }
 // A shape of 0 is the point mass at 0, as NumPy and R have it: no draw.
-inline double gamma(const double *v) { return v[0] == 0.0 ? 0.0 : gammarng(v[0], v[1]); }
-inline double inverse_gamma(const double *v) { return invgammarng(v[0], v[1]); }
-inline double beta(const double *v) { return betarng(v[0], v[1]); }
-inline double generalised_beta(const double *v) { return gbetarng(v[0], v[1], v[2], v[3]); }
+inline double gamma(const double *v)
+{
+    return v[0] == 0.0 ? 0.0 : gammarng(v[0], v[1]);
+}
+inline double inverse_gamma(const double *v)
+{
+    return invgammarng(v[0], v[1]);
+}
+inline double beta(const double *v)
+{
+    return betarng(v[0], v[1]);
+}
+inline double generalised_beta(const double *v)
+{
+    return gbetarng(v[0], v[1], v[2], v[3]);
+}
 inline double chi_squared(const double *v)
 {
     double x;
     simul_chi_squared(&x, static_cast<int>(v[0]));
     return x;
 }
-inline double exponential(const double *v) { return exponentialrng(v[0]); }
-inline double standard_cauchy(const double *) { return stdcauchyrng(); }
-inline double cauchy(const double *v) { return cauchyrng(v[0], v[1]); }
-inline double binomial(const double *v) { return binomialrng(static_cast<int>(v[0]), v[1]); }
-inline double poisson(const double *v) { return poissonrng(v[0]); }
+inline double exponential(const double *v)
+{
+    return exponentialrng(v[0]);
+}
+inline double standard_cauchy(const double *)
+{
+    return stdcauchyrng();
+}
+inline double cauchy(const double *v)
+{
+    return cauchyrng(v[0], v[1]);
+}
+inline double binomial(const double *v)
+{
+    return binomialrng(static_cast<int>(v[0]), v[1]);
+}
+inline double poisson(const double *v)
+{
+    return poissonrng(v[0]);
+}
 
-inline double chi_squared_cost(const double *v) { return v[0]; }
+inline double chi_squared_cost(const double *v)
+{
+    return v[0];
+}
 
-inline double std_uniform(const double *) { return variates::std_uniform(); }
-inline double lognormal(const double *v) { return variates::lognormal(v[0], v[1]); }
-inline double student_t(const double *v) { return variates::student_t(v[0]); }
-inline double snedecor_f(const double *v) { return variates::snedecor_f(v[0], v[1]); }
-inline double weibull(const double *v) { return variates::weibull(v[0], v[1]); }
-inline double laplace(const double *v) { return variates::laplace(v[0], v[1]); }
-inline double logistic(const double *v) { return variates::logistic(v[0], v[1]); }
-inline double pareto(const double *v) { return variates::pareto(v[0]); }
-inline double rayleigh(const double *v) { return variates::rayleigh(v[0]); }
-inline double gumbel(const double *v) { return variates::gumbel(v[0], v[1]); }
-inline double triangular(const double *v) { return variates::triangular(v[0], v[1], v[2]); }
-inline double geometric(const double *v) { return variates::geometric(v[0]); }
-inline double geometric_failures(const double *v) { return variates::geometric_failures(v[0]); }
-inline double std_gamma(const double *v) { return variates::std_gamma(v[0]); }
-inline double std_exponential(const double *) { return variates::std_exponential(); }
-inline double negative_binomial(const double *v) { return variates::negative_binomial(v[0], v[1]); }
-inline double hypergeometric(const double *v) { return variates::hypergeometric(v[0], v[1], v[2]); }
+inline double std_uniform(const double *)
+{
+    return variates::std_uniform();
+}
+inline double lognormal(const double *v)
+{
+    return variates::lognormal(v[0], v[1]);
+}
+inline double student_t(const double *v)
+{
+    return variates::student_t(v[0]);
+}
+inline double snedecor_f(const double *v)
+{
+    return variates::snedecor_f(v[0], v[1]);
+}
+inline double weibull(const double *v)
+{
+    return variates::weibull(v[0], v[1]);
+}
+inline double laplace(const double *v)
+{
+    return variates::laplace(v[0], v[1]);
+}
+inline double logistic(const double *v)
+{
+    return variates::logistic(v[0], v[1]);
+}
+inline double pareto(const double *v)
+{
+    return variates::pareto(v[0]);
+}
+inline double rayleigh(const double *v)
+{
+    return variates::rayleigh(v[0]);
+}
+inline double gumbel(const double *v)
+{
+    return variates::gumbel(v[0], v[1]);
+}
+inline double triangular(const double *v)
+{
+    return variates::triangular(v[0], v[1], v[2]);
+}
+inline double geometric(const double *v)
+{
+    return variates::geometric(v[0]);
+}
+inline double geometric_failures(const double *v)
+{
+    return variates::geometric_failures(v[0]);
+}
+inline double std_gamma(const double *v)
+{
+    return variates::std_gamma(v[0]);
+}
+inline double std_exponential(const double *)
+{
+    return variates::std_exponential();
+}
+inline double negative_binomial(const double *v)
+{
+    return variates::negative_binomial(v[0], v[1]);
+}
+inline double hypergeometric(const double *v)
+{
+    return variates::hypergeometric(v[0], v[1], v[2]);
+}
 
 // The uniforms the hypergeometric's one-at-a-time drawing takes.
-inline double hypergeometric_cost(const double *v) { return std::fmin(v[2], v[0] + v[1] - v[2]); }
+inline double hypergeometric_cost(const double *v)
+{
+    return std::fmin(v[2], v[0] + v[1] - v[2]);
+}
 
 }  // namespace draws
 
@@ -339,11 +442,17 @@ private:
     const double *data_ = nullptr;
 };
 
-inline held_values held(const input &in) { return in.lasting ? held_values(in.values) : held_values(values_of(in)); }
+inline held_values held(const input &in)
+{
+    return in.lasting ? held_values(in.values) : held_values(values_of(in));
+}
 
 using rules::square_cells;
 
-inline int order_of(const input &in) { return rules::order(in.rows, in.columns, in.name); }
+inline int order_of(const input &in)
+{
+    return rules::order(in.rows, in.columns, in.name);
+}
 
 // The lower factor a multivariate or Wishart draw takes, from whichever of
 // covariance, factor or inverse scale was given (the identity of dimension
@@ -375,7 +484,8 @@ inline held_values lower_factor(const scale_inputs &s, int &d)
     }
     if (given == s.inverse)
         return held_values(rules::inverse_factor(given->values, d, given->name));
-    return held_values(rules::covariance_factor(given->values, d, given->name, s.definite, s.tolerance));
+    return held_values(
+        rules::covariance_factor(given->values, d, given->name, s.definite, s.tolerance));
 }
 
 inline std::vector<int> one_to(int n)
@@ -412,9 +522,8 @@ inline block discrete(std::span<const input> in)
 {
     const std::vector<double> probs = probabilities_of(in[0]);
     block b;
-    b.draw_integers = [table = std::make_shared<discrete_table>(probs.data(), probs.size())](int *k) {
-        *k = table->draw();
-    };
+    b.draw_integers = [table = std::make_shared<discrete_table>(probs.data(), probs.size())](
+                          int *k) { *k = table->draw(); };
     return b;
 }
 
@@ -450,7 +559,10 @@ inline block ordered_sample(std::span<const input> in)
 {
     return index_sample(in, simul_indices_ordered_sample_no_replacement, false);
 }
-inline block sample(std::span<const input> in) { return index_sample(in, simul_indices_sample_no_replacement, true); }
+inline block sample(std::span<const input> in)
+{
+    return index_sample(in, simul_indices_sample_no_replacement, true);
+}
 
 using design_maker = void (*)(double *, int, int, int *);
 
@@ -461,15 +573,21 @@ inline block design(std::span<const input> in, design_maker make, bool all_permu
     b.shape = {static_cast<std::size_t>(points), static_cast<std::size_t>(dims)};
     b.normals = static_cast<double>(points) * dims;
     b.cost_parameter = 0;
-    const std::size_t perm = static_cast<std::size_t>(points) * (all_permutations ? std::max(dims, 1) : 1);
-    b.draw_reals = [make, points, dims, work = std::make_shared<std::vector<int>>(perm)](double *X) {
-        make(X, points, dims, work->data());
-    };
+    const std::size_t perm =
+        static_cast<std::size_t>(points) * (all_permutations ? std::max(dims, 1) : 1);
+    b.draw_reals = [make, points, dims, work = std::make_shared<std::vector<int>>(perm)](
+                       double *X) { make(X, points, dims, work->data()); };
     return b;
 }
 
-inline block lhs_design(std::span<const input> in) { return design(in, generate_LHS_design, false); }
-inline block large_lhs_design(std::span<const input> in) { return design(in, generate_large_LHS_design, true); }
+inline block lhs_design(std::span<const input> in)
+{
+    return design(in, generate_LHS_design, false);
+}
+inline block large_lhs_design(std::span<const input> in)
+{
+    return design(in, generate_large_LHS_design, true);
+}
 
 // The dimension the tool's --dim gives, or 0.
 inline int given_dimension(const input &dim)
@@ -491,7 +609,8 @@ inline block multivariate_normal(std::span<const input> in)
         rules::finite_entries(mean.values, mean.count, mean.name);
     }
     if (d == 0 && !in[1].given && !in[2].given)
-        rules::refuse(dim.name ? dim.name : mean.name, "is needed when no mean or covariance is given");
+        rules::refuse(dim.name ? dim.name : mean.name,
+                      "is needed when no mean or covariance is given");
     double tol = linalg::kTolerance;
     if (tolerance.given) {
         rules::check(rule::non_negative, tolerance.value, tolerance.name);
@@ -503,7 +622,9 @@ inline block multivariate_normal(std::span<const input> in)
     b.normals = d + static_cast<double>(d) * d / 16;
     auto work = std::make_shared<std::vector<double>>(static_cast<std::size_t>(d));
     if (!mean.given) {
-        b.draw_reals = [factor, d, work](double *x) { simul_mult_normal_zero_mean(x, factor.data(), d, work->data()); };
+        b.draw_reals = [factor, d, work](double *x) {
+            simul_mult_normal_zero_mean(x, factor.data(), d, work->data());
+        };
         return b;
     }
     b.draw_reals = [factor, d, work, m = held(mean)](double *x) {
@@ -527,22 +648,25 @@ inline block multivariate_normal_mixture(std::span<const input> in)
         d = columns;
     }
     rules::require(d >= 1, dim.name ? dim.name : means.name, "must be at least 1");
-    rules::length(means.count, K * static_cast<std::size_t>(d), means.name, "K * d values, one mean per component");
+    rules::length(means.count, K * static_cast<std::size_t>(d), means.name,
+                  "K * d values, one mean per component");
     rules::finite_entries(means.values, means.count, means.name);
     const std::size_t cells = square_cells(d);
     const input *given = covs.given ? &covs : factors.given ? &factors : nullptr;
     if (covs.given && factors.given)
         rules::refuse(factors.name, std::string("cannot be given with ") + covs.name);
     if (given)
-        rules::length(given->count, K * cells, given->name, "K * d * d values, one matrix per component");
+        rules::length(given->count, K * cells, given->name,
+                      "K * d * d values, one matrix per component");
     if (given == &factors)
         for (std::size_t k = 0; k < K; ++k)
             rules::lower_factor(factors.values + k * cells, d, factors.name);
     const held_values all = given == &factors ? held(factors) : [&] {
         std::vector<double> made(K * cells);
         for (std::size_t k = 0; k < K; ++k) {
-            const std::vector<double> T = given ? rules::covariance_factor(covs.values + k * cells, d, covs.name, false)
-                                                : Matrix::identity(d).values();
+            const std::vector<double> T =
+                given ? rules::covariance_factor(covs.values + k * cells, d, covs.name, false)
+                      : Matrix::identity(d).values();
             std::copy(T.begin(), T.end(), made.begin() + static_cast<std::ptrdiff_t>(k * cells));
         }
         return held_values(std::move(made));
@@ -552,8 +676,8 @@ inline block multivariate_normal_mixture(std::span<const input> in)
     b.normals = d + static_cast<double>(d) * d / 16;
     auto work = std::make_shared<std::vector<double>>(static_cast<std::size_t>(d));
     b.draw_reals = [probs, m = held(means), all, d, work](double *x) {
-        simul_mixture_mult_normal(x, static_cast<int>(probs.size()), probs.data(), m.data(), all.data(), d,
-                                  work->data());
+        simul_mixture_mult_normal(x, static_cast<int>(probs.size()), probs.data(), m.data(),
+                                  all.data(), d, work->data());
     };
     return b;
 }
@@ -588,7 +712,8 @@ inline held_values upper_factor(const input &factor, int &d)
 // scale (Psi, whose inverse's factor is taken), dim.
 inline block wishart_family(std::span<const input> in, wishart_kind kind)
 {
-    const input &df = in[0], &scale = in[1], &factor = in[2], &upper = in[3], &psi = in[4], &dim = in[5];
+    const input &df = in[0], &scale = in[1], &factor = in[2], &upper = in[3], &psi = in[4],
+                &dim = in[5];
     int d = given_dimension(dim);
     if (d == 0 && !scale.given && !factor.given && !psi.given)
         rules::refuse(dim.name ? dim.name : scale.name, "is needed when no scale is given");
@@ -596,7 +721,8 @@ inline block wishart_family(std::span<const input> in, wishart_kind kind)
     const bool upper_given = upper.given && upper.value != 0.0;
     if (upper_given && !factor.given)
         rules::refuse(upper.name, std::string("applies only to a given ") + factor.name);
-    const held_values T = upper_given ? upper_factor(factor, d) : lower_factor({&scale, &factor, &psi, true}, d);
+    const held_values T = upper_given ? upper_factor(factor, d)
+                                      : lower_factor({&scale, &factor, &psi, true}, d);
     const Triangle triangle = upper_given ? Triangle::upper : Triangle::lower;
     rules::wishart_df(df.value, d, inverse, df.name);
     const double nu = df.value;
@@ -606,19 +732,34 @@ inline block wishart_family(std::span<const input> in, wishart_kind kind)
     b.cost_parameter = 0;
     const int selector = static_cast<int>(triangle);
     if (kind == wishart_kind::factor) {
-        b.draw_reals = [T, d, selector, nu](double *C) { simul_chol_wishart(C, T.data(), d, selector, nu); };
+        b.draw_reals = [T, d, selector, nu](double *C) {
+            simul_chol_wishart(C, T.data(), d, selector, nu);
+        };
         return b;
     }
     auto work = std::make_shared<std::vector<double>>(square_cells(d));
     const auto draw = kind == wishart_kind::matrix ? simul_wishart : simul_invwishart;
-    b.draw_reals = [T, d, selector, nu, work, draw](double *W) { draw(W, work->data(), T.data(), d, selector, nu); };
-    b.draw_with_factor = [T, d, selector, nu, draw](double *W, double *C) { draw(W, C, T.data(), d, selector, nu); };
+    b.draw_reals = [T, d, selector, nu, work, draw](double *W) {
+        draw(W, work->data(), T.data(), d, selector, nu);
+    };
+    b.draw_with_factor = [T, d, selector, nu, draw](double *W, double *C) {
+        draw(W, C, T.data(), d, selector, nu);
+    };
     return b;
 }
 
-inline block wishart_factor(std::span<const input> in) { return wishart_family(in, wishart_kind::factor); }
-inline block wishart(std::span<const input> in) { return wishart_family(in, wishart_kind::matrix); }
-inline block inverse_wishart(std::span<const input> in) { return wishart_family(in, wishart_kind::inverse); }
+inline block wishart_factor(std::span<const input> in)
+{
+    return wishart_family(in, wishart_kind::factor);
+}
+inline block wishart(std::span<const input> in)
+{
+    return wishart_family(in, wishart_kind::matrix);
+}
+inline block inverse_wishart(std::span<const input> in)
+{
+    return wishart_family(in, wishart_kind::inverse);
+}
 
 // multinomial: trials, probs.
 inline block multinomial(std::span<const input> in)
@@ -643,7 +784,8 @@ inline block dirichlet(std::span<const input> in)
     const input &alpha = in[0];
     rules::require(alpha.count >= 1, alpha.name, "needs at least one concentration");
     const int K = rules::int_size(alpha.count, alpha.name);
-    rules::check_each(rule::positive, alpha.values, alpha.count, alpha.name, "must hold finite entries above 0");
+    rules::check_each(rule::positive, alpha.values, alpha.count, alpha.name,
+                      "must hold finite entries above 0");
     block b;
     b.shape = {alpha.count};
     b.normals = 2.0 * K;
@@ -660,257 +802,605 @@ namespace parameters {
 using enum kind;
 
 inline constexpr parameter uniform[] = {
-    {.name = "low", .rule = rule::end, .fallback = 0.0, .tool = {"--from", "0"}, .python = {"low", "0.0"}, .r = {"min", "0"},
+    {.name = "low",
+     .rule = rule::end,
+     .fallback = 0.0,
+     .tool = {"--from", "0"},
+     .python = {"low", "0.0"},
+     .r = {"min", "0"},
      .help = "lower end"},
-    {.name = "high", .rule = rule::end, .fallback = 1.0, .tool = {"--to", "1"}, .python = {"high", "1.0"},
+    {.name = "high",
+     .rule = rule::end,
+     .fallback = 1.0,
+     .tool = {"--to", "1"},
+     .python = {"high", "1.0"},
      .r = {"max", "1"},
      .help = "upper end"},
 };
 inline constexpr parameter integer[] = {
-    {.name = "low", .rule = rule::whole_int, .fallback = 1.0, .tool = {"--from", "1"}, .python = {"low"},
-     .r = {"min"}, .help = "smallest value"},
-    {.name = "high", .rule = rule::whole_int, .fallback = 6.0, .tool = {"--to", "6"}, .python = {"high"},
-     .r = {"max"}, .help = "largest value"},
+    {.name = "low",
+     .rule = rule::whole_int,
+     .fallback = 1.0,
+     .tool = {"--from", "1"},
+     .python = {"low"},
+     .r = {"min"},
+     .help = "smallest value"},
+    {.name = "high",
+     .rule = rule::whole_int,
+     .fallback = 6.0,
+     .tool = {"--to", "6"},
+     .python = {"high"},
+     .r = {"max"},
+     .help = "largest value"},
 };
 inline constexpr parameter location_scale_normal[] = {
-    {.name = "mean", .fallback = 0.0, .tool = {"--mean", "0"}, .python = {"loc", "0.0"}, .r = {"mean", "0"},
+    {.name = "mean",
+     .fallback = 0.0,
+     .tool = {"--mean", "0"},
+     .python = {"loc", "0.0"},
+     .r = {"mean", "0"},
      .help = "mean"},
-    {.name = "sd", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--sd", "1"}, .python = {"scale", "1.0"},
-     .r = {"sd", "1"}, .help = "standard deviation, >= 0"},
+    {.name = "sd",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--sd", "1"},
+     .python = {"scale", "1.0"},
+     .r = {"sd", "1"},
+     .help = "standard deviation, >= 0"},
 };
 inline constexpr parameter truncated_normal[] = {
-    {.name = "mean", .fallback = 0.0, .tool = {"--mean", "0"}, .python = {"loc", "0.0"}, .r = {"mean", "0"},
+    {.name = "mean",
+     .fallback = 0.0,
+     .tool = {"--mean", "0"},
+     .python = {"loc", "0.0"},
+     .r = {"mean", "0"},
      .help = "mean of the normal before truncation"},
-    {.name = "sd", .rule = rule::positive, .fallback = 1.0, .tool = {"--sd", "1"}, .python = {"scale", "1.0"},
-     .r = {"sd", "1"}, .help = "standard deviation before truncation, > 0"},
-    {.name = "lower", .rule = rule::number, .fallback = -HUGE_VAL, .tool = {"--lower", "-inf"},
-     .python = {"low", "-inf"}, .r = {"lower", "-Inf"}, .help = "lower bound (may be -inf)"},
-    {.name = "upper", .rule = rule::number, .fallback = HUGE_VAL, .tool = {"--upper", "inf"},
-     .python = {"high", "inf"}, .r = {"upper", "Inf"}, .help = "upper bound (may be inf)"},
+    {.name = "sd",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--sd", "1"},
+     .python = {"scale", "1.0"},
+     .r = {"sd", "1"},
+     .help = "standard deviation before truncation, > 0"},
+    {.name = "lower",
+     .rule = rule::number,
+     .fallback = -HUGE_VAL,
+     .tool = {"--lower", "-inf"},
+     .python = {"low", "-inf"},
+     .r = {"lower", "-Inf"},
+     .help = "lower bound (may be -inf)"},
+    {.name = "upper",
+     .rule = rule::number,
+     .fallback = HUGE_VAL,
+     .tool = {"--upper", "inf"},
+     .python = {"high", "inf"},
+     .r = {"upper", "Inf"},
+     .help = "upper bound (may be inf)"},
 };
 inline constexpr parameter normal_mixture[] = {
-    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"p"}, .r = {"prob"},
+    {.name = "probs",
+     .kind = reals,
+     .tool = {"--probs"},
+     .python = {"p"},
+     .r = {"prob"},
      .help = "the K component probabilities, adding up to 1"},
-    {.name = "means", .kind = reals, .tool = {"--means"}, .python = {"loc"}, .r = {"mean"},
+    {.name = "means",
+     .kind = reals,
+     .tool = {"--means"},
+     .python = {"loc"},
+     .r = {"mean"},
      .help = "the K component means"},
-    {.name = "sds", .kind = reals, .tool = {"--sds"}, .python = {"scale"}, .r = {"sd"},
+    {.name = "sds",
+     .kind = reals,
+     .tool = {"--sds"},
+     .python = {"scale"},
+     .r = {"sd"},
      .help = "the K component standard deviations, >= 0"},
 };
 inline constexpr parameter gamma[] = {
-    {.name = "shape", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"shape"},
-     .r = {"shape"}, .help = "shape, >= 0 (0 gives 0)"},
-    {.name = "rate", .rule = rule::rate, .fallback = 1.0, .tool = {"--rate", "1"},
-     .python = {"rate", "None", true, true}, .r = {"rate", "1"}, .help = "rate (inverse scale), > 0"},
-    {.name = "scale", .rule = rule::non_negative, .tool = {"--scale", nullptr, true}, .python = {"scale", "1.0"},
-     .r = {"scale", "1/rate"}, .help = "scale, >= 0, in place of the rate (rate = 1 / scale)", .stands_for = 1,
+    {.name = "shape",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--shape", "1"},
+     .python = {"shape"},
+     .r = {"shape"},
+     .help = "shape, >= 0 (0 gives 0)"},
+    {.name = "rate",
+     .rule = rule::rate,
+     .fallback = 1.0,
+     .tool = {"--rate", "1"},
+     .python = {"rate", "None", true, true},
+     .r = {"rate", "1"},
+     .help = "rate (inverse scale), > 0"},
+    {.name = "scale",
+     .rule = rule::non_negative,
+     .tool = {"--scale", nullptr, true},
+     .python = {"scale", "1.0"},
+     .r = {"scale", "1/rate"},
+     .help = "scale, >= 0, in place of the rate (rate = 1 / scale)",
+     .stands_for = 1,
      .convert = conversion::reciprocal},
 };
 inline constexpr parameter inverse_gamma[] = {
-    {.name = "shape", .rule = rule::positive, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"shape"},
-     .r = {"shape"}, .help = "shape, > 0"},
-    {.name = "scale", .rule = rule::positive, .fallback = 1.0, .tool = {"--scale", "1"}, .python = {"scale", "1.0"},
-     .r = {"scale", "1"}, .help = "scale, > 0"},
+    {.name = "shape",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--shape", "1"},
+     .python = {"shape"},
+     .r = {"shape"},
+     .help = "shape, > 0"},
+    {.name = "scale",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"},
+     .r = {"scale", "1"},
+     .help = "scale, > 0"},
 };
 inline constexpr parameter beta[] = {
-    {.name = "a", .rule = rule::positive, .fallback = 1.0, .tool = {"--a", "1"}, .python = {"a"}, .r = {"shape1"},
+    {.name = "a",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--a", "1"},
+     .python = {"a"},
+     .r = {"shape1"},
      .help = "first shape, > 0"},
-    {.name = "b", .rule = rule::positive, .fallback = 1.0, .tool = {"--b", "1"}, .python = {"b"}, .r = {"shape2"},
+    {.name = "b",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--b", "1"},
+     .python = {"b"},
+     .r = {"shape2"},
      .help = "second shape, > 0"},
 };
 inline constexpr parameter generalised_beta[] = {
-    {.name = "a", .rule = rule::positive, .fallback = 1.0, .tool = {"--a", "1"}, .python = {"a"}, .r = {"shape1"},
+    {.name = "a",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--a", "1"},
+     .python = {"a"},
+     .r = {"shape1"},
      .help = "first shape, > 0"},
-    {.name = "b", .rule = rule::positive, .fallback = 1.0, .tool = {"--b", "1"}, .python = {"b"}, .r = {"shape2"},
+    {.name = "b",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--b", "1"},
+     .python = {"b"},
+     .r = {"shape2"},
      .help = "second shape, > 0"},
-    {.name = "lower", .fallback = 0.0, .tool = {"--lower", "0"}, .python = {"low", "0.0"}, .r = {"min", "0"},
+    {.name = "lower",
+     .fallback = 0.0,
+     .tool = {"--lower", "0"},
+     .python = {"low", "0.0"},
+     .r = {"min", "0"},
      .help = "lower end"},
-    {.name = "upper", .fallback = 1.0, .tool = {"--upper", "1"}, .python = {"high", "1.0"}, .r = {"max", "1"},
+    {.name = "upper",
+     .fallback = 1.0,
+     .tool = {"--upper", "1"},
+     .python = {"high", "1.0"},
+     .r = {"max", "1"},
      .help = "upper end"},
 };
 inline constexpr parameter chi_squared[] = {
-    {.name = "df", .rule = rule::positive_count, .fallback = 1.0, .tool = {"--df", "1"}, .python = {"df"},
-     .r = {"df"}, .help = "degrees of freedom, a whole number >= 1"},
+    {.name = "df",
+     .rule = rule::positive_count,
+     .fallback = 1.0,
+     .tool = {"--df", "1"},
+     .python = {"df"},
+     .r = {"df"},
+     .help = "degrees of freedom, a whole number >= 1"},
 };
 inline constexpr parameter exponential[] = {
-    {.name = "rate", .rule = rule::rate, .fallback = 1.0, .tool = {"--rate", "1"},
-     .python = {"rate", "None", true, true}, .r = {"rate", "1"}, .help = "rate, > 0"},
-    {.name = "scale", .rule = rule::non_negative, .tool = {"--scale", nullptr, true}, .python = {"scale", "1.0"},
-     .help = "scale (the mean), >= 0, in place of the rate (rate = 1 / scale)", .stands_for = 0,
+    {.name = "rate",
+     .rule = rule::rate,
+     .fallback = 1.0,
+     .tool = {"--rate", "1"},
+     .python = {"rate", "None", true, true},
+     .r = {"rate", "1"},
+     .help = "rate, > 0"},
+    {.name = "scale",
+     .rule = rule::non_negative,
+     .tool = {"--scale", nullptr, true},
+     .python = {"scale", "1.0"},
+     .help = "scale (the mean), >= 0, in place of the rate (rate = 1 / scale)",
+     .stands_for = 0,
      .convert = conversion::reciprocal},
 };
 inline constexpr parameter cauchy[] = {
-    {.name = "location", .fallback = 0.0, .tool = {"--location", "0"}, .python = {"loc", "0.0"},
-     .r = {"location", "0"}, .help = "location (median)"},
-    {.name = "scale", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--scale", "1"},
-     .python = {"scale", "1.0"}, .r = {"scale", "1"}, .help = "scale (half the interquartile range), >= 0"},
+    {.name = "location",
+     .fallback = 0.0,
+     .tool = {"--location", "0"},
+     .python = {"loc", "0.0"},
+     .r = {"location", "0"},
+     .help = "location (median)"},
+    {.name = "scale",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"},
+     .r = {"scale", "1"},
+     .help = "scale (half the interquartile range), >= 0"},
 };
 inline constexpr parameter discrete[] = {
-    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"p"}, .r = {"prob"},
+    {.name = "probs",
+     .kind = reals,
+     .tool = {"--probs"},
+     .python = {"p"},
+     .r = {"prob"},
      .help = "the K category probabilities, adding up to 1"},
 };
 inline constexpr parameter binomial[] = {
-    {.name = "trials", .rule = rule::count, .fallback = 1.0, .tool = {"--trials", "1"}, .python = {"n"},
-     .r = {"size"}, .help = "number of trials, >= 0"},
-    {.name = "prob", .rule = rule::probability, .fallback = 0.5, .tool = {"--prob", "0.5"}, .python = {"p"},
-     .r = {"prob"}, .help = "success probability, in [0, 1]"},
+    {.name = "trials",
+     .rule = rule::count,
+     .fallback = 1.0,
+     .tool = {"--trials", "1"},
+     .python = {"n"},
+     .r = {"size"},
+     .help = "number of trials, >= 0"},
+    {.name = "prob",
+     .rule = rule::probability,
+     .fallback = 0.5,
+     .tool = {"--prob", "0.5"},
+     .python = {"p"},
+     .r = {"prob"},
+     .help = "success probability, in [0, 1]"},
 };
 inline constexpr parameter poisson[] = {
-    {.name = "mean", .rule = rule::poisson_mean, .fallback = 1.0, .tool = {"--mean", "1"},
-     .python = {"lam", "1.0"}, .r = {"lambda"}, .help = "mean, >= 0 and at most 2^30"},
+    {.name = "mean",
+     .rule = rule::poisson_mean,
+     .fallback = 1.0,
+     .tool = {"--mean", "1"},
+     .python = {"lam", "1.0"},
+     .r = {"lambda"},
+     .help = "mean, >= 0 and at most 2^30"},
 };
 inline constexpr parameter permutation[] = {
-    {.name = "n", .kind = single, .rule = rule::count, .tool = {"--size"}, .python = {"x"}, .r = {"n"},
+    {.name = "n",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {"--size"},
+     .python = {"x"},
+     .r = {"n"},
      .help = "number of values to permute"},
 };
 inline constexpr parameter index_sample[] = {
-    {.name = "population", .kind = single, .rule = rule::count, .tool = {"--population"},
-     .python = {"population"}, .r = {"n"}, .help = "population size N"},
-    {.name = "n", .kind = single, .rule = rule::count, .tool = {"--size"}, .python = {"n"}, .r = {"size"},
+    {.name = "population",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {"--population"},
+     .python = {"population"},
+     .r = {"n"},
+     .help = "population size N"},
+    {.name = "n",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {"--size"},
+     .python = {"n"},
+     .r = {"size"},
      .help = "sample size n <= N"},
 };
 inline constexpr parameter design[] = {
-    {.name = "points", .kind = single, .rule = rule::count, .tool = {.name = "--points", .alias = "-p"}, .python = {"points"},
-     .r = {"n"}, .help = "number of points n"},
-    {.name = "dims", .kind = single, .rule = rule::count, .tool = {.name = "--dims", .alias = "-d"}, .python = {"dims"}, .r = {"d"},
+    {.name = "points",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {.name = "--points", .alias = "-p"},
+     .python = {"points"},
+     .r = {"n"},
+     .help = "number of points n"},
+    {.name = "dims",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {.name = "--dims", .alias = "-d"},
+     .python = {"dims"},
+     .r = {"d"},
      .help = "number of dimensions d"},
 };
 inline constexpr parameter multivariate_normal[] = {
-    {.name = "mean", .kind = reals, .tool = {"--mean", nullptr, true}, .python = {"mean", nullptr, true},
+    {.name = "mean",
+     .kind = reals,
+     .tool = {"--mean", nullptr, true},
+     .python = {"mean", nullptr, true},
      .r = {.name = "mean", .shown = "NULL", .optional = true, .alias = "mu", .labels = true},
      .help = "mean vector, d values (zero when not given)"},
-    {.name = "cov", .kind = matrix, .tool = {"--cov", nullptr, true}, .python = {"cov", "None", true},
+    {.name = "cov",
+     .kind = matrix,
+     .tool = {"--cov", nullptr, true},
+     .python = {"cov", "None", true},
      .r = {.name = "sigma", .shown = "NULL", .optional = true, .alias = "Sigma", .labels = true},
      .help = "covariance matrix, d * d values row by row (default identity)"},
-    {.name = "factor", .kind = matrix, .tool = {"--factor", nullptr, true},
+    {.name = "factor",
+     .kind = matrix,
+     .tool = {"--factor", nullptr, true},
      .python = {"factor", "None", true, true},
      .r = {.name = "factor", .shown = "NULL", .optional = true, .labels = true},
      .help = "lower factor T of the covariance T T', d * d values row by row"},
-    {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim", nullptr, true},
+    {.name = "dim",
+     .kind = single,
+     .rule = rule::positive_count,
+     .tool = {"--dim", nullptr, true},
      .help = "dimension d (when --mean is not given: zero mean)"},
-    {.name = "tolerance", .kind = single, .rule = rule::non_negative, .fallback = linalg::kTolerance,
+    {.name = "tolerance",
+     .kind = single,
+     .rule = rule::non_negative,
+     .fallback = linalg::kTolerance,
      .python = {.name = "tol", .shown = "1e-8", .after_size = true},
-     .help = "how far cov may stray from symmetric positive semi-definite, relative to the variances"},
+     .help =
+         "how far cov may stray from symmetric positive semi-definite, relative to the variances"},
 };
 inline constexpr parameter multivariate_normal_mixture[] = {
-    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"p"}, .r = {"prob"},
+    {.name = "probs",
+     .kind = reals,
+     .tool = {"--probs"},
+     .python = {"p"},
+     .r = {"prob"},
      .help = "the K component probabilities, adding up to 1"},
-    {.name = "means", .kind = reals, .tool = {"--means"}, .python = {"mean"}, .r = {.name = "mean", .labels = true},
+    {.name = "means",
+     .kind = reals,
+     .tool = {"--means"},
+     .python = {"mean"},
+     .r = {.name = "mean", .labels = true},
      .help = "the K mean vectors, K * d values"},
-    {.name = "covs", .kind = matrices, .tool = {"--covs", nullptr, true}, .python = {"cov", "None", true},
+    {.name = "covs",
+     .kind = matrices,
+     .tool = {"--covs", nullptr, true},
+     .python = {"cov", "None", true},
      .r = {.name = "sigma", .shown = "NULL", .optional = true, .labels = true},
      .help = "the K covariance matrices, K * d * d values (default identity)"},
-    {.name = "factors", .kind = matrices, .tool = {"--factors", nullptr, true},
+    {.name = "factors",
+     .kind = matrices,
+     .tool = {"--factors", nullptr, true},
      .python = {"factor", "None", true, true},
      .r = {.name = "factor", .shown = "NULL", .optional = true, .labels = true},
      .help = "the K lower factors instead of the covariances, K * d * d values"},
-    {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim"}, .help = "dimension d"},
+    {.name = "dim",
+     .kind = single,
+     .rule = rule::positive_count,
+     .tool = {"--dim"},
+     .help = "dimension d"},
 };
 inline constexpr parameter uniform_direction[] = {
-    {.name = "d", .kind = single, .rule = rule::positive_count, .tool = {"--dim"}, .python = {"d"}, .r = {"d"},
+    {.name = "d",
+     .kind = single,
+     .rule = rule::positive_count,
+     .tool = {"--dim"},
+     .python = {"d"},
+     .r = {"d"},
      .help = "dimension d"},
 };
 inline constexpr parameter wishart[] = {
-    {.name = "df", .kind = single, .rule = rule::none, .tool = {"--df"}, .python = {"df"}, .r = {"df"},
+    {.name = "df",
+     .kind = single,
+     .rule = rule::none,
+     .tool = {"--df"},
+     .python = {"df"},
+     .r = {"df"},
      .help = "degrees of freedom nu, a whole number"},
-    {.name = "scale", .kind = matrix, .tool = {"--scale", nullptr, true}, .python = {"scale", "None", true},
-     .r = {"Sigma", "NULL", true}, .help = "scale matrix Sigma, n * n values row by row"},
-    {.name = "scale_factor", .kind = matrix, .tool = {"--scale-factor", nullptr, true},
-     .python = {"scale_factor", "None", true, true}, .r = {"factor", "NULL", true},
+    {.name = "scale",
+     .kind = matrix,
+     .tool = {"--scale", nullptr, true},
+     .python = {"scale", "None", true},
+     .r = {"Sigma", "NULL", true},
+     .help = "scale matrix Sigma, n * n values row by row"},
+    {.name = "scale_factor",
+     .kind = matrix,
+     .tool = {"--scale-factor", nullptr, true},
+     .python = {"scale_factor", "None", true, true},
+     .r = {"factor", "NULL", true},
      .help = "lower factor T of the scale T T' instead of the scale"},
-    {.name = "upper", .kind = flag, .python = {"triangle", "'lower'", true, true},
+    {.name = "upper",
+     .kind = flag,
+     .python = {"triangle", "'lower'", true, true},
      .help = "the factor is given as its upper triangle (the transpose of the lower factor)"},
     {.name = "inverse_scale", .kind = matrix, .help = "the scale of the inverse Wishart law, Psi"},
-    {.name = "dim", .kind = single, .rule = rule::positive_count, .tool = {"--dim", nullptr, true},
+    {.name = "dim",
+     .kind = single,
+     .rule = rule::positive_count,
+     .tool = {"--dim", nullptr, true},
      .help = "dimension n (when no scale is given: identity scale)"},
 };
 // The inverse Wishart in Python takes SciPy's scale: Psi, the inverse of
 // the Wishart scale Sigma the tool and R take.
 inline constexpr parameter inverse_wishart[] = {
     wishart[0],
-    {.name = "scale", .kind = matrix, .tool = {"--scale", nullptr, true}, .r = {"Sigma", "NULL", true},
+    {.name = "scale",
+     .kind = matrix,
+     .tool = {"--scale", nullptr, true},
+     .r = {"Sigma", "NULL", true},
      .help = "scale matrix Sigma of the Wishart matrix inverted, n * n values row by row"},
     wishart[2],
     wishart[3],
-    {.name = "inverse_scale", .kind = matrix, .python = {"scale", "None", true},
+    {.name = "inverse_scale",
+     .kind = matrix,
+     .python = {"scale", "None", true},
      .help = "the scale Psi of the inverse Wishart law (Sigma = Psi^-1)"},
     wishart[5],
 };
 
 inline constexpr parameter std_gamma[] = {
-    {.name = "shape", .rule = rule::non_negative, .python = {"shape"}, .help = "shape, >= 0 (0 gives 0)"},
+    {.name = "shape",
+     .rule = rule::non_negative,
+     .python = {"shape"},
+     .help = "shape, >= 0 (0 gives 0)"},
 };
 inline constexpr parameter lognormal[] = {
-    {.name = "meanlog", .fallback = 0.0, .tool = {"--meanlog", "0"}, .python = {"mean", "0.0"},
-     .r = {"meanlog", "0"}, .help = "mean of the logarithm"},
-    {.name = "sdlog", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--sdlog", "1"},
-     .python = {"sigma", "1.0"}, .r = {"sdlog", "1"}, .help = "standard deviation of the logarithm, >= 0"},
+    {.name = "meanlog",
+     .fallback = 0.0,
+     .tool = {"--meanlog", "0"},
+     .python = {"mean", "0.0"},
+     .r = {"meanlog", "0"},
+     .help = "mean of the logarithm"},
+    {.name = "sdlog",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--sdlog", "1"},
+     .python = {"sigma", "1.0"},
+     .r = {"sdlog", "1"},
+     .help = "standard deviation of the logarithm, >= 0"},
 };
 inline constexpr parameter student_t[] = {
-    {.name = "df", .rule = rule::positive, .fallback = 1.0, .tool = {"--df", "1"}, .python = {"df"}, .r = {"df"},
+    {.name = "df",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--df", "1"},
+     .python = {"df"},
+     .r = {"df"},
      .help = "degrees of freedom, > 0 (need not be whole)"},
 };
 inline constexpr parameter snedecor_f[] = {
-    {.name = "dfnum", .rule = rule::positive, .fallback = 1.0, .tool = {"--dfnum", "1"}, .python = {"dfnum"},
-     .r = {"df1"}, .help = "degrees of freedom of the numerator, > 0"},
-    {.name = "dfden", .rule = rule::positive, .fallback = 1.0, .tool = {"--dfden", "1"}, .python = {"dfden"},
-     .r = {"df2"}, .help = "degrees of freedom of the denominator, > 0"},
+    {.name = "dfnum",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--dfnum", "1"},
+     .python = {"dfnum"},
+     .r = {"df1"},
+     .help = "degrees of freedom of the numerator, > 0"},
+    {.name = "dfden",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--dfden", "1"},
+     .python = {"dfden"},
+     .r = {"df2"},
+     .help = "degrees of freedom of the denominator, > 0"},
 };
 inline constexpr parameter weibull[] = {
-    {.name = "shape", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"a"},
-     .r = {"shape"}, .help = "shape, >= 0 (0 gives 0)"},
-    {.name = "scale", .rule = rule::positive, .fallback = 1.0, .tool = {"--scale", "1"}, .r = {"scale", "1"},
+    {.name = "shape",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--shape", "1"},
+     .python = {"a"},
+     .r = {"shape"},
+     .help = "shape, >= 0 (0 gives 0)"},
+    {.name = "scale",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--scale", "1"},
+     .r = {"scale", "1"},
      .help = "scale, > 0"},
 };
 inline constexpr parameter location_scale[] = {
-    {.name = "location", .fallback = 0.0, .tool = {"--location", "0"}, .python = {"loc", "0.0"},
-     .r = {"location", "0"}, .help = "location"},
-    {.name = "scale", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--scale", "1"},
-     .python = {"scale", "1.0"}, .r = {"scale", "1"}, .help = "scale, >= 0"},
+    {.name = "location",
+     .fallback = 0.0,
+     .tool = {"--location", "0"},
+     .python = {"loc", "0.0"},
+     .r = {"location", "0"},
+     .help = "location"},
+    {.name = "scale",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"},
+     .r = {"scale", "1"},
+     .help = "scale, >= 0"},
 };
 inline constexpr parameter pareto[] = {
-    {.name = "shape", .rule = rule::positive, .fallback = 1.0, .tool = {"--shape", "1"}, .python = {"a"},
+    {.name = "shape",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--shape", "1"},
+     .python = {"a"},
      .help = "shape, > 0"},
 };
 inline constexpr parameter rayleigh[] = {
-    {.name = "scale", .rule = rule::non_negative, .fallback = 1.0, .tool = {"--scale", "1"},
-     .python = {"scale", "1.0"}, .help = "scale (the mode), >= 0"},
+    {.name = "scale",
+     .rule = rule::non_negative,
+     .fallback = 1.0,
+     .tool = {"--scale", "1"},
+     .python = {"scale", "1.0"},
+     .help = "scale (the mode), >= 0"},
 };
 inline constexpr parameter triangular[] = {
-    {.name = "left", .fallback = 0.0, .tool = {"--left", "0"}, .python = {"left"}, .help = "lower end"},
-    {.name = "mode", .fallback = 0.5, .tool = {"--mode", "0.5"}, .python = {"mode"}, .help = "mode, in [left, right]"},
-    {.name = "right", .fallback = 1.0, .tool = {"--right", "1"}, .python = {"right"},
+    {.name = "left",
+     .fallback = 0.0,
+     .tool = {"--left", "0"},
+     .python = {"left"},
+     .help = "lower end"},
+    {.name = "mode",
+     .fallback = 0.5,
+     .tool = {"--mode", "0.5"},
+     .python = {"mode"},
+     .help = "mode, in [left, right]"},
+    {.name = "right",
+     .fallback = 1.0,
+     .tool = {"--right", "1"},
+     .python = {"right"},
      .help = "upper end, above left"},
 };
 inline constexpr parameter geometric[] = {
-    {.name = "prob", .rule = rule::success_probability, .fallback = 0.5, .tool = {"--prob", "0.5"},
-     .python = {"p"}, .r = {"prob"}, .help = "success probability, in (0, 1]"},
+    {.name = "prob",
+     .rule = rule::success_probability,
+     .fallback = 0.5,
+     .tool = {"--prob", "0.5"},
+     .python = {"p"},
+     .r = {"prob"},
+     .help = "success probability, in (0, 1]"},
 };
 inline constexpr parameter negative_binomial[] = {
-    {.name = "size", .rule = rule::positive, .fallback = 1.0, .tool = {"--size", "1"}, .python = {"n"},
-     .r = {"size"}, .help = "successes to wait for, > 0 (need not be whole)"},
-    {.name = "prob", .rule = rule::success_probability, .fallback = 0.5, .tool = {"--prob", "0.5"},
-     .python = {"p"}, .r = {"prob"}, .help = "success probability, in (0, 1]"},
-    {.name = "mu", .rule = rule::non_negative, .tool = {"--mu", nullptr, true}, .r = {"mu", nullptr, true},
-     .help = "the mean, >= 0, in place of the probability (prob = size / (size + mu))", .stands_for = 1,
+    {.name = "size",
+     .rule = rule::positive,
+     .fallback = 1.0,
+     .tool = {"--size", "1"},
+     .python = {"n"},
+     .r = {"size"},
+     .help = "successes to wait for, > 0 (need not be whole)"},
+    {.name = "prob",
+     .rule = rule::success_probability,
+     .fallback = 0.5,
+     .tool = {"--prob", "0.5"},
+     .python = {"p"},
+     .r = {"prob"},
+     .help = "success probability, in (0, 1]"},
+    {.name = "mu",
+     .rule = rule::non_negative,
+     .tool = {"--mu", nullptr, true},
+     .r = {"mu", nullptr, true},
+     .help = "the mean, >= 0, in place of the probability (prob = size / (size + mu))",
+     .stands_for = 1,
      .convert = conversion::mean_to_probability},
 };
 inline constexpr parameter multinomial[] = {
-    {.name = "trials", .kind = single, .rule = rule::count, .tool = {"--trials"}, .python = {"n"}, .r = {"size"},
+    {.name = "trials",
+     .kind = single,
+     .rule = rule::count,
+     .tool = {"--trials"},
+     .python = {"n"},
+     .r = {"size"},
      .help = "number of trials, >= 0"},
-    {.name = "probs", .kind = reals, .tool = {"--probs"}, .python = {"pvals"}, .r = {.name = "prob", .labels = true},
+    {.name = "probs",
+     .kind = reals,
+     .tool = {"--probs"},
+     .python = {"pvals"},
+     .r = {.name = "prob", .labels = true},
      .help = "the K category probabilities, adding up to 1"},
 };
 inline constexpr parameter dirichlet[] = {
-    {.name = "alpha", .kind = reals, .tool = {"--alpha"}, .python = {"alpha"},
+    {.name = "alpha",
+     .kind = reals,
+     .tool = {"--alpha"},
+     .python = {"alpha"},
      .help = "the K concentrations, each > 0"},
 };
 inline constexpr parameter hypergeometric[] = {
-    {.name = "good", .rule = rule::count, .fallback = 1.0, .tool = {"--good", "1"}, .python = {"ngood"},
-     .r = {"m"}, .help = "good items, >= 0"},
-    {.name = "bad", .rule = rule::count, .fallback = 1.0, .tool = {"--bad", "1"}, .python = {"nbad"}, .r = {"n"},
+    {.name = "good",
+     .rule = rule::count,
+     .fallback = 1.0,
+     .tool = {"--good", "1"},
+     .python = {"ngood"},
+     .r = {"m"},
+     .help = "good items, >= 0"},
+    {.name = "bad",
+     .rule = rule::count,
+     .fallback = 1.0,
+     .tool = {"--bad", "1"},
+     .python = {"nbad"},
+     .r = {"n"},
      .help = "bad items, >= 0"},
-    {.name = "sample", .rule = rule::count, .fallback = 1.0, .tool = {"--sample", "1"}, .python = {"nsample"},
-     .r = {"k"}, .help = "items drawn, at most good + bad"},
+    {.name = "sample",
+     .rule = rule::count,
+     .fallback = 1.0,
+     .tool = {"--sample", "1"},
+     .python = {"nsample"},
+     .r = {"k"},
+     .help = "items drawn, at most good + bad"},
 };
 
 }  // namespace parameters
@@ -929,174 +1419,470 @@ inline constexpr relation_row hypergeometric[] = {{relation::within, 0, 2, 1}};
 // ---- The table ----
 
 inline constexpr family kFamilies[] = {
-    {.name = "uniform", .tool = "uniform", .python = "uniform", .r = "vrunif",
-     .summary = "continuous uniform between {low} and {high}", .c_functions = "simul_cont_uniform",
-     .type = result_type::real, .parameters = parameters::uniform, .relations = relations::interval,
+    {.name = "uniform",
+     .tool = "uniform",
+     .python = "uniform",
+     .r = "vrunif",
+     .summary = "continuous uniform between {low} and {high}",
+     .c_functions = "simul_cont_uniform",
+     .type = result_type::real,
+     .parameters = parameters::uniform,
+     .relations = relations::interval,
      .draw = draws::uniform},
-    {.name = "integer", .tool = "integer", .python = "integer", .r = "vrdunif",
-     .summary = "integer uniform on {low}..{high}, both ends included", .c_functions = "integerrng",
-     .type = result_type::integer, .parameters = parameters::integer, .relations = relations::interval,
+    {.name = "integer",
+     .tool = "integer",
+     .python = "integer",
+     .r = "vrdunif",
+     .summary = "integer uniform on {low}..{high}, both ends included",
+     .c_functions = "integerrng",
+     .type = result_type::integer,
+     .parameters = parameters::integer,
+     .relations = relations::interval,
      .draw = draws::integer},
-    {.name = "std_normal", .python = "standard_normal", .summary = "standard normal (polar method)",
-     .c_functions = "simul_std_normal", .type = result_type::real, .draw = draws::standard_normal},
-    {.name = "normal", .tool = "normal", .python = "normal", .r = "vrnorm",
-     .summary = "normal with mean {mean} and standard deviation {sd} (polar method)", .c_functions = "simul_normal",
-     .type = result_type::real, .parameters = parameters::location_scale_normal, .draw = draws::normal},
-    {.name = "truncated_normal", .tool = "truncated-normal", .python = "truncated_normal", .r = "vrtnorm",
+    {.name = "std_normal",
+     .python = "standard_normal",
+     .summary = "standard normal (polar method)",
+     .c_functions = "simul_std_normal",
+     .type = result_type::real,
+     .draw = draws::standard_normal},
+    {.name = "normal",
+     .tool = "normal",
+     .python = "normal",
+     .r = "vrnorm",
+     .summary = "normal with mean {mean} and standard deviation {sd} (polar method)",
+     .c_functions = "simul_normal",
+     .type = result_type::real,
+     .parameters = parameters::location_scale_normal,
+     .draw = draws::normal},
+    {.name = "truncated_normal",
+     .tool = "truncated-normal",
+     .python = "truncated_normal",
+     .r = "vrtnorm",
      .summary = "normal with {mean} and {sd} restricted to [{lower}, {upper}]",
-     .c_functions = "simul_2sdtranc_normal", .type = result_type::real,
-     .parameters = parameters::truncated_normal, .relations = relations::truncation,
+     .c_functions = "simul_2sdtranc_normal",
+     .type = result_type::real,
+     .parameters = parameters::truncated_normal,
+     .relations = relations::truncation,
      .draw = draws::truncated_normal},
-    {.name = "normal_mixture", .tool = "normal-mixture", .python = "normal_mixture", .r = "vrnormmix",
-     .summary = "mixture of normals: component k with probability {probs}[k]", .c_functions = "mixnormalrng",
-     .type = result_type::real, .parameters = parameters::normal_mixture, .prepare = blocks::normal_mixture},
-    {.name = "gamma", .tool = "gamma", .python = "gamma", .r = "vrgamma",
-     .summary = "gamma with {shape} and {rate} (mean shape / rate)", .c_functions = "gammarng",
-     .type = result_type::real, .parameters = parameters::gamma, .draw = draws::gamma},
-    {.name = "inverse_gamma", .tool = "inverse-gamma", .python = "inverse_gamma", .r = "vrinvgamma",
-     .summary = "1 / g for g gamma with {shape} and rate {scale}", .c_functions = "invgammarng",
-     .type = result_type::real, .parameters = parameters::inverse_gamma, .draw = draws::inverse_gamma},
-    {.name = "beta", .tool = "beta", .python = "beta", .r = "vrbeta", .summary = "beta with shapes {a} and {b}, on [0, 1]",
-     .c_functions = "betarng", .type = result_type::real, .parameters = parameters::beta, .draw = draws::beta},
-    {.name = "generalised_beta", .tool = "generalised-beta", .python = "generalised_beta", .r = "vrgbeta",
-     .summary = "beta with shapes {a} and {b} mapped onto [{lower}, {upper}]", .c_functions = "gbetarng",
-     .type = result_type::real, .parameters = parameters::generalised_beta,
-     .relations = relations::generalised_beta, .draw = draws::generalised_beta},
-    {.name = "chi_squared", .tool = "chi-squared", .python = "chisquare", .r = "vrchisq",
+    {.name = "normal_mixture",
+     .tool = "normal-mixture",
+     .python = "normal_mixture",
+     .r = "vrnormmix",
+     .summary = "mixture of normals: component k with probability {probs}[k]",
+     .c_functions = "mixnormalrng",
+     .type = result_type::real,
+     .parameters = parameters::normal_mixture,
+     .prepare = blocks::normal_mixture},
+    {.name = "gamma",
+     .tool = "gamma",
+     .python = "gamma",
+     .r = "vrgamma",
+     .summary = "gamma with {shape} and {rate} (mean shape / rate)",
+     .c_functions = "gammarng",
+     .type = result_type::real,
+     .parameters = parameters::gamma,
+     .draw = draws::gamma},
+    {.name = "inverse_gamma",
+     .tool = "inverse-gamma",
+     .python = "inverse_gamma",
+     .r = "vrinvgamma",
+     .summary = "1 / g for g gamma with {shape} and rate {scale}",
+     .c_functions = "invgammarng",
+     .type = result_type::real,
+     .parameters = parameters::inverse_gamma,
+     .draw = draws::inverse_gamma},
+    {.name = "beta",
+     .tool = "beta",
+     .python = "beta",
+     .r = "vrbeta",
+     .summary = "beta with shapes {a} and {b}, on [0, 1]",
+     .c_functions = "betarng",
+     .type = result_type::real,
+     .parameters = parameters::beta,
+     .draw = draws::beta},
+    {.name = "generalised_beta",
+     .tool = "generalised-beta",
+     .python = "generalised_beta",
+     .r = "vrgbeta",
+     .summary = "beta with shapes {a} and {b} mapped onto [{lower}, {upper}]",
+     .c_functions = "gbetarng",
+     .type = result_type::real,
+     .parameters = parameters::generalised_beta,
+     .relations = relations::generalised_beta,
+     .draw = draws::generalised_beta},
+    {.name = "chi_squared",
+     .tool = "chi-squared",
+     .python = "chisquare",
+     .r = "vrchisq",
      .summary = "chi-squared with {df} degrees of freedom (sum of squared normals)",
-     .c_functions = "simul_chi_squared", .type = result_type::real, .parameters = parameters::chi_squared,
-     .draw = draws::chi_squared, .cost = draws::chi_squared_cost, .cost_parameter = 0},
-    {.name = "exponential", .tool = "exponential", .python = "exponential", .r = "vrexp",
-     .summary = "exponential with {rate} (mean 1 / rate)", .c_functions = "exponentialrng",
-     .type = result_type::real, .parameters = parameters::exponential, .draw = draws::exponential},
-    {.name = "std_cauchy", .python = "standard_cauchy", .summary = "standard Cauchy",
-     .c_functions = "stdcauchyrng", .type = result_type::real, .draw = draws::standard_cauchy},
-    {.name = "cauchy", .tool = "cauchy", .python = "cauchy", .r = "vrcauchy",
-     .summary = "Cauchy with {location} and {scale}", .c_functions = "cauchyrng", .type = result_type::real,
-     .parameters = parameters::cauchy, .draw = draws::cauchy},
-    {.name = "discrete", .tool = "discrete", .python = "discrete", .r = "vrdiscrete",
-     .summary = "category 1..K drawn with the K probabilities {probs}", .c_functions = "discreterng",
-     .type = result_type::integer, .parameters = parameters::discrete, .prepare = blocks::discrete,
+     .c_functions = "simul_chi_squared",
+     .type = result_type::real,
+     .parameters = parameters::chi_squared,
+     .draw = draws::chi_squared,
+     .cost = draws::chi_squared_cost,
+     .cost_parameter = 0},
+    {.name = "exponential",
+     .tool = "exponential",
+     .python = "exponential",
+     .r = "vrexp",
+     .summary = "exponential with {rate} (mean 1 / rate)",
+     .c_functions = "exponentialrng",
+     .type = result_type::real,
+     .parameters = parameters::exponential,
+     .draw = draws::exponential},
+    {.name = "std_cauchy",
+     .python = "standard_cauchy",
+     .summary = "standard Cauchy",
+     .c_functions = "stdcauchyrng",
+     .type = result_type::real,
+     .draw = draws::standard_cauchy},
+    {.name = "cauchy",
+     .tool = "cauchy",
+     .python = "cauchy",
+     .r = "vrcauchy",
+     .summary = "Cauchy with {location} and {scale}",
+     .c_functions = "cauchyrng",
+     .type = result_type::real,
+     .parameters = parameters::cauchy,
+     .draw = draws::cauchy},
+    {.name = "discrete",
+     .tool = "discrete",
+     .python = "discrete",
+     .r = "vrdiscrete",
+     .summary = "category 1..K drawn with the K probabilities {probs}",
+     .c_functions = "discreterng",
+     .type = result_type::integer,
+     .parameters = parameters::discrete,
+     .prepare = blocks::discrete,
      .counts_from_one = true},
-    {.name = "binomial", .tool = "binomial", .python = "binomial", .r = "vrbinom",
-     .summary = "number of successes in {trials} trials of probability {prob}", .c_functions = "binomialrng",
-     .type = result_type::integer, .parameters = parameters::binomial, .draw = draws::binomial},
-    {.name = "poisson", .tool = "poisson", .python = "poisson", .r = "vrpois", .summary = "Poisson count with {mean}",
-     .c_functions = "poissonrng", .type = result_type::integer, .parameters = parameters::poisson,
+    {.name = "binomial",
+     .tool = "binomial",
+     .python = "binomial",
+     .r = "vrbinom",
+     .summary = "number of successes in {trials} trials of probability {prob}",
+     .c_functions = "binomialrng",
+     .type = result_type::integer,
+     .parameters = parameters::binomial,
+     .draw = draws::binomial},
+    {.name = "poisson",
+     .tool = "poisson",
+     .python = "poisson",
+     .r = "vrpois",
+     .summary = "Poisson count with {mean}",
+     .c_functions = "poissonrng",
+     .type = result_type::integer,
+     .parameters = parameters::poisson,
      .draw = draws::poisson},
-    {.name = "permutation", .tool = "permutation", .python = "permutation", .r = "vrperm",
-     .summary = "random order of 1..{n}, one permutation per draw", .c_functions = "simul_permutation", .type = result_type::integer,
-     .parameters = parameters::permutation, .prepare = blocks::permutation, .counts_from_one = true, .dimensions = 1},
-    {.name = "ordered_sample", .tool = "ordered-sample", .python = "ordered_sample", .r = "vrosample",
+    {.name = "permutation",
+     .tool = "permutation",
+     .python = "permutation",
+     .r = "vrperm",
+     .summary = "random order of 1..{n}, one permutation per draw",
+     .c_functions = "simul_permutation",
+     .type = result_type::integer,
+     .parameters = parameters::permutation,
+     .prepare = blocks::permutation,
+     .counts_from_one = true,
+     .dimensions = 1},
+    {.name = "ordered_sample",
+     .tool = "ordered-sample",
+     .python = "ordered_sample",
+     .r = "vrosample",
      .summary = "{n} distinct indices of 1..{population}, in increasing order",
-     .c_functions = "simul_indices_ordered_sample_no_replacement", .type = result_type::integer,
-     .parameters = parameters::index_sample, .prepare = blocks::ordered_sample, .counts_from_one = true,
+     .c_functions = "simul_indices_ordered_sample_no_replacement",
+     .type = result_type::integer,
+     .parameters = parameters::index_sample,
+     .prepare = blocks::ordered_sample,
+     .counts_from_one = true,
      .dimensions = 1},
-    {.name = "sample", .tool = "sample", .python = "reservoir_sample", .r = "vrreservoir",
+    {.name = "sample",
+     .tool = "sample",
+     .python = "reservoir_sample",
+     .r = "vrreservoir",
      .summary = "{n} distinct indices of 1..{population}, in reservoir order",
-     .c_functions = "simul_indices_sample_no_replacement", .type = result_type::integer,
-     .parameters = parameters::index_sample, .prepare = blocks::sample, .counts_from_one = true, .dimensions = 1},
-    {.name = "lhs_design", .tool = "lhs-design", .python = "lhs_design", .r = "vrlhs",
-     .summary = "Latin hypercube design: {points} rows of {dims} coordinates in (0, 1)",
-     .c_functions = "generate_LHS_design", .type = result_type::real, .parameters = parameters::design,
-     .prepare = blocks::lhs_design, .dimensions = 2},
-    {.name = "large_lhs_design", .tool = "large-lhs-design", .python = "large_lhs_design", .r = "vrlargelhs",
-     .summary = "the same design with all {dims} permutations drawn first", .c_functions = "generate_large_LHS_design",
-     .type = result_type::real, .parameters = parameters::design, .prepare = blocks::large_lhs_design, .dimensions = 2},
-    {.name = "multivariate_normal", .tool = "multivariate-normal", .python = "multivariate_normal", .r = "vrmvnorm",
-     .summary = "multivariate normal with {mean} and covariance {cov} (or lower {factor})",
-     .c_functions = "simul_mult_normal simul_mult_normal_zero_mean", .type = result_type::real,
-     .parameters = parameters::multivariate_normal, .prepare = blocks::multivariate_normal, .dimensions = 1},
-    {.name = "multivariate_normal_mixture", .tool = "multivariate-normal-mixture",
-     .python = "multivariate_normal_mixture", .r = "vrmvnormmix",
-     .summary = "mixture of multivariate normals: component k with probability {probs}[k]",
-     .c_functions = "simul_mixture_mult_normal", .type = result_type::real,
-     .parameters = parameters::multivariate_normal_mixture, .prepare = blocks::multivariate_normal_mixture,
-     .counts_from_one = false, .dimensions = 1},
-    {.name = "uniform_direction", .tool = "uniform-direction", .python = "uniform_direction", .r = "vrdirection",
-     .summary = "direction uniform on the unit sphere in {d} dimensions", .c_functions = "simul_uniform_direction",
-     .type = result_type::real, .parameters = parameters::uniform_direction, .prepare = blocks::uniform_direction,
+     .c_functions = "simul_indices_sample_no_replacement",
+     .type = result_type::integer,
+     .parameters = parameters::index_sample,
+     .prepare = blocks::sample,
+     .counts_from_one = true,
      .dimensions = 1},
-    {.name = "wishart_factor", .tool = "wishart-factor", .python = "wishart_factor", .r = "vrwishartfactor",
+    {.name = "lhs_design",
+     .tool = "lhs-design",
+     .python = "lhs_design",
+     .r = "vrlhs",
+     .summary = "Latin hypercube design: {points} rows of {dims} coordinates in (0, 1)",
+     .c_functions = "generate_LHS_design",
+     .type = result_type::real,
+     .parameters = parameters::design,
+     .prepare = blocks::lhs_design,
+     .dimensions = 2},
+    {.name = "large_lhs_design",
+     .tool = "large-lhs-design",
+     .python = "large_lhs_design",
+     .r = "vrlargelhs",
+     .summary = "the same design with all {dims} permutations drawn first",
+     .c_functions = "generate_large_LHS_design",
+     .type = result_type::real,
+     .parameters = parameters::design,
+     .prepare = blocks::large_lhs_design,
+     .dimensions = 2},
+    {.name = "multivariate_normal",
+     .tool = "multivariate-normal",
+     .python = "multivariate_normal",
+     .r = "vrmvnorm",
+     .summary = "multivariate normal with {mean} and covariance {cov} (or lower {factor})",
+     .c_functions = "simul_mult_normal simul_mult_normal_zero_mean",
+     .type = result_type::real,
+     .parameters = parameters::multivariate_normal,
+     .prepare = blocks::multivariate_normal,
+     .dimensions = 1},
+    {.name = "multivariate_normal_mixture",
+     .tool = "multivariate-normal-mixture",
+     .python = "multivariate_normal_mixture",
+     .r = "vrmvnormmix",
+     .summary = "mixture of multivariate normals: component k with probability {probs}[k]",
+     .c_functions = "simul_mixture_mult_normal",
+     .type = result_type::real,
+     .parameters = parameters::multivariate_normal_mixture,
+     .prepare = blocks::multivariate_normal_mixture,
+     .counts_from_one = false,
+     .dimensions = 1},
+    {.name = "uniform_direction",
+     .tool = "uniform-direction",
+     .python = "uniform_direction",
+     .r = "vrdirection",
+     .summary = "direction uniform on the unit sphere in {d} dimensions",
+     .c_functions = "simul_uniform_direction",
+     .type = result_type::real,
+     .parameters = parameters::uniform_direction,
+     .prepare = blocks::uniform_direction,
+     .dimensions = 1},
+    {.name = "wishart_factor",
+     .tool = "wishart-factor",
+     .python = "wishart_factor",
+     .r = "vrwishartfactor",
      .summary = "lower Wishart factor C (W = C C') with {df} and {scale}",
-     .c_functions = "simul_chol_wishart", .type = result_type::real, .parameters = parameters::wishart,
-     .prepare = blocks::wishart_factor, .dimensions = 2},
-    {.name = "wishart", .tool = "wishart", .python = "wishart", .r = "vrwishart",
-     .summary = "Wishart matrix (lower triangle) with {df} and {scale}, one row per line", .c_functions = "simul_wishart",
-     .type = result_type::real, .parameters = parameters::wishart, .prepare = blocks::wishart,
-     .symmetric_result = true, .factor_output = true, .dimensions = 2},
-    {.name = "inverse_wishart", .tool = "inverse-wishart", .python = "inverse_wishart", .r = "vrinvwishart",
-     .summary = "inverse Wishart matrix (lower triangle) with {df} and {scale}, one row per line", .c_functions = "simul_invwishart",
-     .type = result_type::real, .parameters = parameters::inverse_wishart, .prepare = blocks::inverse_wishart,
-     .symmetric_result = true, .may_fail = true, .factor_output = true, .dimensions = 2},
+     .c_functions = "simul_chol_wishart",
+     .type = result_type::real,
+     .parameters = parameters::wishart,
+     .prepare = blocks::wishart_factor,
+     .dimensions = 2},
+    {.name = "wishart",
+     .tool = "wishart",
+     .python = "wishart",
+     .r = "vrwishart",
+     .summary = "Wishart matrix (lower triangle) with {df} and {scale}, one row per line",
+     .c_functions = "simul_wishart",
+     .type = result_type::real,
+     .parameters = parameters::wishart,
+     .prepare = blocks::wishart,
+     .symmetric_result = true,
+     .factor_output = true,
+     .dimensions = 2},
+    {.name = "inverse_wishart",
+     .tool = "inverse-wishart",
+     .python = "inverse_wishart",
+     .r = "vrinvwishart",
+     .summary = "inverse Wishart matrix (lower triangle) with {df} and {scale}, one row per line",
+     .c_functions = "simul_invwishart",
+     .type = result_type::real,
+     .parameters = parameters::inverse_wishart,
+     .prepare = blocks::inverse_wishart,
+     .symmetric_result = true,
+     .may_fail = true,
+     .factor_output = true,
+     .dimensions = 2},
 
     // Compositions of the generators above (variates/compositions.hpp).
-    {.name = "std_uniform", .python = "random", .summary = "the uniform source itself, in (0, 1)",
-     .c_functions = "uniformrng", .type = result_type::real, .draw = draws::std_uniform, .composed = true},
-    {.name = "std_gamma", .python = "standard_gamma", .summary = "gamma with {shape} and rate 1",
-     .c_functions = "gammarng", .type = result_type::real, .parameters = parameters::std_gamma,
-     .draw = draws::std_gamma, .composed = true},
-    {.name = "std_exponential", .python = "standard_exponential", .summary = "exponential with rate 1",
-     .c_functions = "exponentialrng", .type = result_type::real, .draw = draws::std_exponential, .composed = true},
-    {.name = "lognormal", .tool = "lognormal", .python = "lognormal", .r = "vrlnorm",
-     .summary = "exp of a normal with mean {meanlog} and standard deviation {sdlog}", .c_functions = "simul_normal",
-     .type = result_type::real, .parameters = parameters::lognormal, .draw = draws::lognormal, .composed = true},
-    {.name = "student_t", .tool = "student-t", .python = "standard_t", .r = "vrt",
-     .summary = "Student's t with {df} degrees of freedom: a normal over the root of a chi-squared per degree",
-     .c_functions = "normalrng gammarng", .type = result_type::real, .parameters = parameters::student_t,
-     .draw = draws::student_t, .composed = true},
-    {.name = "snedecor_f", .tool = "f", .python = "f", .r = "vrf",
-     .summary = "F with {dfnum} and {dfden} degrees of freedom: a ratio of chi-squared variates per degree",
-     .c_functions = "gammarng", .type = result_type::real, .parameters = parameters::snedecor_f,
-     .draw = draws::snedecor_f, .composed = true},
-    {.name = "weibull", .tool = "weibull", .python = "weibull", .r = "vrweibull",
-     .summary = "Weibull with {shape} and {scale}, by inversion", .c_functions = "uniformrng",
-     .type = result_type::real, .parameters = parameters::weibull, .draw = draws::weibull, .composed = true},
-    {.name = "laplace", .tool = "laplace", .python = "laplace",
-     .summary = "Laplace (double exponential) with {location} and {scale}, by inversion", .c_functions = "uniformrng",
-     .type = result_type::real, .parameters = parameters::location_scale, .draw = draws::laplace, .composed = true},
-    {.name = "logistic", .tool = "logistic", .python = "logistic", .r = "vrlogis",
-     .summary = "logistic with {location} and {scale}, by inversion", .c_functions = "uniformrng",
-     .type = result_type::real, .parameters = parameters::location_scale, .draw = draws::logistic, .composed = true},
-    {.name = "pareto", .tool = "pareto", .python = "pareto",
-     .summary = "Pareto II (Lomax) with {shape}, by inversion: u^(-1/shape) - 1", .c_functions = "uniformrng",
-     .type = result_type::real, .parameters = parameters::pareto, .draw = draws::pareto, .composed = true},
-    {.name = "rayleigh", .tool = "rayleigh", .python = "rayleigh", .summary = "Rayleigh with {scale}, by inversion",
-     .c_functions = "uniformrng", .type = result_type::real, .parameters = parameters::rayleigh,
-     .draw = draws::rayleigh, .composed = true},
-    {.name = "gumbel", .tool = "gumbel", .python = "gumbel",
+    {.name = "std_uniform",
+     .python = "random",
+     .summary = "the uniform source itself, in (0, 1)",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .draw = draws::std_uniform,
+     .composed = true},
+    {.name = "std_gamma",
+     .python = "standard_gamma",
+     .summary = "gamma with {shape} and rate 1",
+     .c_functions = "gammarng",
+     .type = result_type::real,
+     .parameters = parameters::std_gamma,
+     .draw = draws::std_gamma,
+     .composed = true},
+    {.name = "std_exponential",
+     .python = "standard_exponential",
+     .summary = "exponential with rate 1",
+     .c_functions = "exponentialrng",
+     .type = result_type::real,
+     .draw = draws::std_exponential,
+     .composed = true},
+    {.name = "lognormal",
+     .tool = "lognormal",
+     .python = "lognormal",
+     .r = "vrlnorm",
+     .summary = "exp of a normal with mean {meanlog} and standard deviation {sdlog}",
+     .c_functions = "simul_normal",
+     .type = result_type::real,
+     .parameters = parameters::lognormal,
+     .draw = draws::lognormal,
+     .composed = true},
+    {.name = "student_t",
+     .tool = "student-t",
+     .python = "standard_t",
+     .r = "vrt",
+     .summary = "Student's t with {df} degrees of freedom: a normal over the root of a chi-squared "
+                "per degree",
+     .c_functions = "normalrng gammarng",
+     .type = result_type::real,
+     .parameters = parameters::student_t,
+     .draw = draws::student_t,
+     .composed = true},
+    {.name = "snedecor_f",
+     .tool = "f",
+     .python = "f",
+     .r = "vrf",
+     .summary = "F with {dfnum} and {dfden} degrees of freedom: a ratio of chi-squared variates "
+                "per degree",
+     .c_functions = "gammarng",
+     .type = result_type::real,
+     .parameters = parameters::snedecor_f,
+     .draw = draws::snedecor_f,
+     .composed = true},
+    {.name = "weibull",
+     .tool = "weibull",
+     .python = "weibull",
+     .r = "vrweibull",
+     .summary = "Weibull with {shape} and {scale}, by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::weibull,
+     .draw = draws::weibull,
+     .composed = true},
+    {.name = "laplace",
+     .tool = "laplace",
+     .python = "laplace",
+     .summary = "Laplace (double exponential) with {location} and {scale}, by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::location_scale,
+     .draw = draws::laplace,
+     .composed = true},
+    {.name = "logistic",
+     .tool = "logistic",
+     .python = "logistic",
+     .r = "vrlogis",
+     .summary = "logistic with {location} and {scale}, by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::location_scale,
+     .draw = draws::logistic,
+     .composed = true},
+    {.name = "pareto",
+     .tool = "pareto",
+     .python = "pareto",
+     .summary = "Pareto II (Lomax) with {shape}, by inversion: u^(-1/shape) - 1",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::pareto,
+     .draw = draws::pareto,
+     .composed = true},
+    {.name = "rayleigh",
+     .tool = "rayleigh",
+     .python = "rayleigh",
+     .summary = "Rayleigh with {scale}, by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::rayleigh,
+     .draw = draws::rayleigh,
+     .composed = true},
+    {.name = "gumbel",
+     .tool = "gumbel",
+     .python = "gumbel",
      .summary = "Gumbel (largest extreme value) with {location} and {scale}, by inversion",
-     .c_functions = "uniformrng", .type = result_type::real, .parameters = parameters::location_scale,
-     .draw = draws::gumbel, .composed = true},
-    {.name = "triangular", .tool = "triangular", .python = "triangular",
-     .summary = "triangular on [{left}, {right}] with its mode at {mode}, by inversion", .c_functions = "uniformrng",
-     .type = result_type::real, .parameters = parameters::triangular, .relations = relations::triangular,
-     .draw = draws::triangular, .composed = true},
-    {.name = "geometric", .tool = "geometric", .python = "geometric",
-     .summary = "trials up to the first success, of probability {prob} each (1, 2, ...), by inversion",
-     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::geometric,
-     .draw = draws::geometric, .composed = true},
-    {.name = "geometric_failures", .r = "vrgeom",
-     .summary = "failures before the first success, of probability {prob} each (0, 1, ...), by inversion",
-     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::geometric,
-     .draw = draws::geometric_failures, .composed = true},
-    {.name = "negative_binomial", .tool = "negative-binomial", .python = "negative_binomial", .r = "vrnbinom",
-     .summary = "failures before the {size}-th success of probability {prob}: a Poisson count of gamma mean",
-     .c_functions = "gammarng poissonrng", .type = result_type::integer,
-     .parameters = parameters::negative_binomial, .draw = draws::negative_binomial, .composed = true},
-    {.name = "hypergeometric", .tool = "hypergeometric", .python = "hypergeometric", .r = "vrhyper",
-     .summary = "good items among {sample} drawn without replacement from {good} good and {bad} bad",
-     .c_functions = "uniformrng", .type = result_type::integer, .parameters = parameters::hypergeometric,
-     .relations = relations::hypergeometric, .draw = draws::hypergeometric, .cost = draws::hypergeometric_cost,
-     .cost_parameter = 2, .r_count = "nn", .composed = true},
-    {.name = "multinomial", .tool = "multinomial", .python = "multinomial", .r = "vrmultinom",
-     .summary = "counts of {trials} trials over K categories of probabilities {probs}, by conditional binomials",
-     .c_functions = "binomialrng", .type = result_type::integer, .parameters = parameters::multinomial,
-     .prepare = blocks::multinomial, .composed = true, .dimensions = 1, .r_columns = true},
-    {.name = "dirichlet", .tool = "dirichlet", .python = "dirichlet",
-     .summary = "a point of the simplex with concentrations {alpha}, from normalised gamma variates",
-     .c_functions = "gammarng uniformrng", .type = result_type::real, .parameters = parameters::dirichlet,
-     .prepare = blocks::dirichlet, .composed = true, .dimensions = 1},
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::location_scale,
+     .draw = draws::gumbel,
+     .composed = true},
+    {.name = "triangular",
+     .tool = "triangular",
+     .python = "triangular",
+     .summary = "triangular on [{left}, {right}] with its mode at {mode}, by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::triangular,
+     .relations = relations::triangular,
+     .draw = draws::triangular,
+     .composed = true},
+    {.name = "geometric",
+     .tool = "geometric",
+     .python = "geometric",
+     .summary =
+         "trials up to the first success, of probability {prob} each (1, 2, ...), by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::integer,
+     .parameters = parameters::geometric,
+     .draw = draws::geometric,
+     .composed = true},
+    {.name = "geometric_failures",
+     .r = "vrgeom",
+     .summary =
+         "failures before the first success, of probability {prob} each (0, 1, ...), by inversion",
+     .c_functions = "uniformrng",
+     .type = result_type::integer,
+     .parameters = parameters::geometric,
+     .draw = draws::geometric_failures,
+     .composed = true},
+    {.name = "negative_binomial",
+     .tool = "negative-binomial",
+     .python = "negative_binomial",
+     .r = "vrnbinom",
+     .summary = "failures before the {size}-th success of probability {prob}: a Poisson count of "
+                "gamma mean",
+     .c_functions = "gammarng poissonrng",
+     .type = result_type::integer,
+     .parameters = parameters::negative_binomial,
+     .draw = draws::negative_binomial,
+     .composed = true},
+    {.name = "hypergeometric",
+     .tool = "hypergeometric",
+     .python = "hypergeometric",
+     .r = "vrhyper",
+     .summary =
+         "good items among {sample} drawn without replacement from {good} good and {bad} bad",
+     .c_functions = "uniformrng",
+     .type = result_type::integer,
+     .parameters = parameters::hypergeometric,
+     .relations = relations::hypergeometric,
+     .draw = draws::hypergeometric,
+     .cost = draws::hypergeometric_cost,
+     .cost_parameter = 2,
+     .r_count = "nn",
+     .composed = true},
+    {.name = "multinomial",
+     .tool = "multinomial",
+     .python = "multinomial",
+     .r = "vrmultinom",
+     .summary = "counts of {trials} trials over K categories of probabilities {probs}, by "
+                "conditional binomials",
+     .c_functions = "binomialrng",
+     .type = result_type::integer,
+     .parameters = parameters::multinomial,
+     .prepare = blocks::multinomial,
+     .composed = true,
+     .dimensions = 1,
+     .r_columns = true},
+    {.name = "dirichlet",
+     .tool = "dirichlet",
+     .python = "dirichlet",
+     .summary =
+         "a point of the simplex with concentrations {alpha}, from normalised gamma variates",
+     .c_functions = "gammarng uniformrng",
+     .type = result_type::real,
+     .parameters = parameters::dirichlet,
+     .prepare = blocks::dirichlet,
+     .composed = true,
+     .dimensions = 1},
 };
 
 // The summary with each {name} spelled as the front-end spells parameter name.
@@ -1106,7 +1892,8 @@ inline std::string describe(const family &f, front_end where)
     for (const parameter &p : f.parameters) {
         const std::string placeholder = std::string("{") + p.name + "}";
         const char *name = spelled(p, where);
-        for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at))
             text.replace(at, placeholder.size(), name ? name : p.name);
     }
     return text;

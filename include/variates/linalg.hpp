@@ -41,7 +41,10 @@ public:
     const double *data() const { return values_.data(); }
     const std::vector<double> &values() const { return values_; }
 
-    friend bool operator==(const Matrix &a, const Matrix &b) { return a.n_ == b.n_ && a.values_ == b.values_; }
+    friend bool operator==(const Matrix &a, const Matrix &b)
+    {
+        return a.n_ == b.n_ && a.values_ == b.values_;
+    }
 
 private:
     static std::size_t cells(int n)
@@ -52,7 +55,8 @@ private:
     }
     std::size_t index(int i, int j) const
     {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j);
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) +
+               static_cast<std::size_t>(j);
     }
 
     int n_ = 0;
@@ -109,7 +113,8 @@ inline factoring cholesky(const double *C, int d, double *T, factor_options opti
     if (options.check_symmetry)
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (!(std::fabs(C[i * n + j] - C[j * n + i]) <= options.tolerance * root(i) * root(j)))
+                if (!(std::fabs(C[i * n + j] - C[j * n + i]) <=
+                      options.tolerance * root(i) * root(j)))
                     return factoring::not_symmetric;
 
     for (std::size_t i = 0; i < n * n; ++i)

@@ -53,7 +53,8 @@ inline void lower_factor(const double *T, int d, const char *parameter)
 {
     const std::size_t n = d > 0 ? static_cast<std::size_t>(d) : 0;
     for (std::size_t i = 0; i < n; ++i) {
-        require(finite_row(T + i * n, i + 1), parameter, "must hold finite entries in its lower triangle");
+        require(finite_row(T + i * n, i + 1), parameter,
+                "must hold finite entries in its lower triangle");
         require(T[i * n + i] != 0.0, parameter, "must have a non-zero diagonal");
     }
 }
@@ -70,16 +71,21 @@ inline void upper_factor(const double *T, int d, const char *parameter)
 // column for a direction of zero variance, as NumPy takes singular
 // covariances), or of a positive definite one, within the tolerance
 // relative to the variances; the refusal says why there is none.
-inline std::vector<double> covariance_factor(const double *C, int d, const char *parameter, bool definite,
-                                             double tolerance = linalg::kTolerance)
+inline std::vector<double> covariance_factor(const double *C, int d, const char *parameter,
+                                             bool definite, double tolerance = linalg::kTolerance)
 {
     std::vector<double> T(square_cells(d));
     switch (linalg::cholesky(C, d, T.data(), {true, !definite, tolerance})) {
-    case linalg::factoring::ok: return T;
-    case linalg::factoring::not_finite: refuse(parameter, "must hold finite entries");
-    case linalg::factoring::not_symmetric: refuse(parameter, "must be symmetric");
-    case linalg::factoring::not_semidefinite: refuse(parameter, "must be positive semi-definite");
-    case linalg::factoring::singular: break;
+    case linalg::factoring::ok:
+        return T;
+    case linalg::factoring::not_finite:
+        refuse(parameter, "must hold finite entries");
+    case linalg::factoring::not_symmetric:
+        refuse(parameter, "must be symmetric");
+    case linalg::factoring::not_semidefinite:
+        refuse(parameter, "must be positive semi-definite");
+    case linalg::factoring::singular:
+        break;
     }
     refuse(parameter, "must be positive definite");
 }
@@ -89,7 +95,8 @@ inline std::vector<double> covariance_factor(const double *C, int d, const char 
 inline std::vector<double> inverse_factor(const double *Psi, int d, const char *parameter)
 {
     const std::vector<double> L = covariance_factor(Psi, d, parameter, true);
-    const std::vector<double> inverse = linalg::transpose_times(linalg::lower_inverse(L.data(), d), d);
+    const std::vector<double> inverse =
+        linalg::transpose_times(linalg::lower_inverse(L.data(), d), d);
     for (double x : inverse)
         require(std::isfinite(x), parameter, "must be positive definite, not near singular");
     return covariance_factor(inverse.data(), d, parameter, true);
@@ -102,11 +109,14 @@ inline std::vector<double> inverse_factor(const double *Psi, int d, const char *
 // d - 1); the inverse needs an invertible matrix, nu >= d.
 inline void wishart_df(double nu, int d, bool inverse, const char *parameter)
 {
-    require(is_whole(nu), parameter, "must be a whole number (the generator draws Wishart(floor(nu)))");
+    require(is_whole(nu), parameter,
+            "must be a whole number (the generator draws Wishart(floor(nu)))");
     if (inverse && nu < std::max(d, 1))
-        refuse(parameter, "must be at least the dimension " + std::to_string(d) + ", so that the matrix is invertible");
+        refuse(parameter, "must be at least the dimension " + std::to_string(d) +
+                              ", so that the matrix is invertible");
     if (!inverse && d > 1 && nu < d - 1)
-        refuse(parameter, "must be at least " + std::to_string(d - 1) + " (the dimension less 1) for the Wishart law");
+        refuse(parameter, "must be at least " + std::to_string(d - 1) +
+                              " (the dimension less 1) for the Wishart law");
     require(nu >= 1, parameter, "must be at least 1");
     require(nu < 2147483647.0, parameter, "must be below 2147483647 (2^31 - 1)");
 }

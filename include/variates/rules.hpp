@@ -25,7 +25,10 @@ namespace variates {
 class parameter_error : public std::invalid_argument {
 public:
     parameter_error(const std::string &parameter, const std::string &rule, bool overflow = false)
-        : std::invalid_argument(parameter + " " + rule), parameter_(parameter), rule_(rule), overflow_(overflow)
+        : std::invalid_argument(parameter + " " + rule),
+          parameter_(parameter),
+          rule_(rule),
+          overflow_(overflow)
     {
     }
     const std::string &parameter() const { return parameter_; }
@@ -49,27 +52,33 @@ inline constexpr double kLargestPoissonMean = 1073741824.0;
 
 // The kinds of rule for one number.
 enum class rule : unsigned char {
-    none,          // anything, NaN included
-    number,        // not NaN; infinities allowed (bounds of a truncation)
-    finite,        // a finite number
-    end,           // a finite end of a range: an infinite one overflows it
-    positive,      // finite and above 0
-    rate,          // above 0, +inf allowed (the rate of a scale 0)
-    non_negative,  // finite and not negative; -0.0 counts as negative
-    probability,   // in [0, 1]
+    none,                 // anything, NaN included
+    number,               // not NaN; infinities allowed (bounds of a truncation)
+    finite,               // a finite number
+    end,                  // a finite end of a range: an infinite one overflows it
+    positive,             // finite and above 0
+    rate,                 // above 0, +inf allowed (the rate of a scale 0)
+    non_negative,         // finite and not negative; -0.0 counts as negative
+    probability,          // in [0, 1]
     success_probability,  // in (0, 1]: a success must be possible
-    whole_int,     // a whole number that fits a C int
-    count,         // a whole number in 0..INT_MAX
-    positive_count,// a whole number in 1..INT_MAX
-    poisson_mean,  // non_negative and at most 2^30
-    seed,          // a whole number in -2^31..2^32 - 1: an int or srand()'s unsigned
-    whole,         // a finite whole number (degrees of freedom)
+    whole_int,            // a whole number that fits a C int
+    count,                // a whole number in 0..INT_MAX
+    positive_count,       // a whole number in 1..INT_MAX
+    poisson_mean,         // non_negative and at most 2^30
+    seed,                 // a whole number in -2^31..2^32 - 1: an int or srand()'s unsigned
+    whole,                // a finite whole number (degrees of freedom)
 };
 
 // -0.0 is not a valid scale: NumPy refuses it, and it would mirror the law.
-inline bool not_negative(double x) { return x >= 0 && !std::signbit(x); }
+inline bool not_negative(double x)
+{
+    return x >= 0 && !std::signbit(x);
+}
 
-inline bool is_whole(double x) { return std::isfinite(x) && x == std::floor(x); }
+inline bool is_whole(double x)
+{
+    return std::isfinite(x) && x == std::floor(x);
+}
 
 // Rules whose values are whole numbers: a front-end may read them as integers.
 inline bool integral(rule r)
@@ -80,21 +89,35 @@ inline bool integral(rule r)
 inline bool holds(rule r, double x)
 {
     switch (r) {
-    case rule::none: return true;
-    case rule::number: return !std::isnan(x);
+    case rule::none:
+        return true;
+    case rule::number:
+        return !std::isnan(x);
     case rule::finite:
-    case rule::end: return std::isfinite(x);
-    case rule::positive: return std::isfinite(x) && x > 0;
-    case rule::rate: return x > 0;
-    case rule::non_negative: return std::isfinite(x) && not_negative(x);
-    case rule::probability: return x >= 0 && x <= 1;
-    case rule::success_probability: return x > 0 && x <= 1;
-    case rule::whole_int: return is_whole(x) && x >= INT_MIN && x <= INT_MAX;
-    case rule::count: return is_whole(x) && x >= 0 && x <= INT_MAX;
-    case rule::positive_count: return is_whole(x) && x >= 1 && x <= INT_MAX;
-    case rule::poisson_mean: return std::isfinite(x) && not_negative(x) && x <= kLargestPoissonMean;
-    case rule::seed: return is_whole(x) && x >= INT_MIN && x <= 4294967295.0;
-    case rule::whole: return is_whole(x);
+    case rule::end:
+        return std::isfinite(x);
+    case rule::positive:
+        return std::isfinite(x) && x > 0;
+    case rule::rate:
+        return x > 0;
+    case rule::non_negative:
+        return std::isfinite(x) && not_negative(x);
+    case rule::probability:
+        return x >= 0 && x <= 1;
+    case rule::success_probability:
+        return x > 0 && x <= 1;
+    case rule::whole_int:
+        return is_whole(x) && x >= INT_MIN && x <= INT_MAX;
+    case rule::count:
+        return is_whole(x) && x >= 0 && x <= INT_MAX;
+    case rule::positive_count:
+        return is_whole(x) && x >= 1 && x <= INT_MAX;
+    case rule::poisson_mean:
+        return std::isfinite(x) && not_negative(x) && x <= kLargestPoissonMean;
+    case rule::seed:
+        return is_whole(x) && x >= INT_MIN && x <= 4294967295.0;
+    case rule::whole:
+        return is_whole(x);
     }
     return false;
 }
@@ -104,24 +127,37 @@ inline bool holds(rule r, double x)
 inline const char *text(rule r, double x)
 {
     switch (r) {
-    case rule::none: return "";
-    case rule::number: return "must be a number";
+    case rule::none:
+        return "";
+    case rule::number:
+        return "must be a number";
     case rule::finite:
-    case rule::end: return "must be finite";
-    case rule::positive: return "must be finite and greater than 0";
-    case rule::rate: return "must be greater than 0";
-    case rule::non_negative: return "must be finite and not negative";
-    case rule::probability: return "must lie in [0, 1]";
-    case rule::success_probability: return "must lie in (0, 1]";
+    case rule::end:
+        return "must be finite";
+    case rule::positive:
+        return "must be finite and greater than 0";
+    case rule::rate:
+        return "must be greater than 0";
+    case rule::non_negative:
+        return "must be finite and not negative";
+    case rule::probability:
+        return "must lie in [0, 1]";
+    case rule::success_probability:
+        return "must lie in (0, 1]";
     case rule::poisson_mean:
-        return std::isfinite(x) && not_negative(x) ? "must not exceed 2^30, so that counts fit a C int"
-                                                   : "must be finite and not negative";
+        return std::isfinite(x) && not_negative(x)
+                   ? "must not exceed 2^30, so that counts fit a C int"
+                   : "must be finite and not negative";
     case rule::whole_int:
         return is_whole(x) ? "must lie in -2147483648..2147483647" : "must be a whole number";
-    case rule::count: return is_whole(x) ? "must lie in 0..2147483647" : "must be a whole number";
-    case rule::positive_count: return is_whole(x) ? "must lie in 1..2147483647" : "must be a whole number";
-    case rule::seed: return is_whole(x) ? "must lie in -2147483648..4294967295" : "must be a whole number";
-    case rule::whole: return "must be a whole number";
+    case rule::count:
+        return is_whole(x) ? "must lie in 0..2147483647" : "must be a whole number";
+    case rule::positive_count:
+        return is_whole(x) ? "must lie in 1..2147483647" : "must be a whole number";
+    case rule::seed:
+        return is_whole(x) ? "must lie in -2147483648..4294967295" : "must be a whole number";
+    case rule::whole:
+        return "must be a whole number";
     }
     return "is not allowed";
 }
@@ -146,19 +182,23 @@ inline void check(rule r, double x, const char *parameter)
 // ---- Rules between two numbers ----
 
 enum class relation : unsigned char {
-    ordered,      // second >= first (the ends of an interval)
-    increasing,   // second > first
-    truncation,   // ordered, and not one infinite point
-    within,       // second <= first (a sample within its population)
+    ordered,     // second >= first (the ends of an interval)
+    increasing,  // second > first
+    truncation,  // ordered, and not one infinite point
+    within,      // second <= first (a sample within its population)
 };
 
 inline bool holds(relation r, double first, double second)
 {
     switch (r) {
-    case relation::ordered: return second >= first;
-    case relation::increasing: return second > first;
-    case relation::truncation: return second >= first && !(std::isinf(first) && first == second);
-    case relation::within: return second <= first;
+    case relation::ordered:
+        return second >= first;
+    case relation::increasing:
+        return second > first;
+    case relation::truncation:
+        return second >= first && !(std::isinf(first) && first == second);
+    case relation::within:
+        return second <= first;
     }
     return false;
 }
@@ -168,18 +208,22 @@ inline bool holds(relation r, double first, double second)
                                 const char *second_name)
 {
     switch (r) {
-    case relation::ordered: refuse(second_name, std::string("must not be below ") + first_name);
-    case relation::increasing: refuse(second_name, std::string("must be above ") + first_name);
+    case relation::ordered:
+        refuse(second_name, std::string("must not be below ") + first_name);
+    case relation::increasing:
+        refuse(second_name, std::string("must be above ") + first_name);
     case relation::truncation:
         if (second >= first)
             refuse(second_name, std::string("must not equal ") + first_name + " at infinity");
         refuse(second_name, std::string("must not be below ") + first_name);
-    case relation::within: refuse(second_name, std::string("must not exceed ") + first_name);
+    case relation::within:
+        refuse(second_name, std::string("must not exceed ") + first_name);
     }
     refuse(second_name, "is not allowed");
 }
 
-inline void check(relation r, double first, double second, const char *first_name, const char *second_name)
+inline void check(relation r, double first, double second, const char *first_name,
+                  const char *second_name)
 {
     if (!holds(r, first, second))
         refuse(r, first, second, first_name, second_name);
@@ -187,7 +231,8 @@ inline void check(relation r, double first, double second, const char *first_nam
 
 // ---- Rules for a vector ----
 
-inline void check_each(rule r, const double *x, std::size_t count, const char *parameter, const char *why)
+inline void check_each(rule r, const double *x, std::size_t count, const char *parameter,
+                       const char *why)
 {
     for (std::size_t i = 0; i < count; ++i)
         if (!holds(r, x[i]))
@@ -211,13 +256,15 @@ inline void probabilities(const double *p, std::size_t K, const char *parameter)
     require(K <= static_cast<std::size_t>(INT_MAX), parameter, "has too many entries for a C int");
     double total = 0.0;
     for (std::size_t k = 0; k < K; ++k) {
-        require(std::isfinite(p[k]) && p[k] >= 0, parameter, "must hold finite, non-negative entries");
+        require(std::isfinite(p[k]) && p[k] >= 0, parameter,
+                "must hold finite, non-negative entries");
         total += p[k];
     }
     require(std::fabs(total - 1.0) <= kProbabilitySumTolerance, parameter, "must add up to 1");
 }
 
-inline void length(std::size_t actual, std::size_t expected, const char *parameter, const char *what)
+inline void length(std::size_t actual, std::size_t expected, const char *parameter,
+                   const char *what)
 {
     if (actual != expected)
         refuse(parameter, std::string("needs ") + what);

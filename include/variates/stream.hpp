@@ -42,12 +42,18 @@ public:
     static const char *describe(int code)
     {
         switch (code) {
-        case VARIATES_STATE_TOO_SMALL: return "variates: the state is too short";
-        case VARIATES_STATE_CORRUPT: return "variates: the state is corrupt (not a state, or damaged)";
-        case VARIATES_STATE_VERSION: return "variates: the state was saved by another format version";
-        case VARIATES_STATE_FOREIGN: return "variates: the state is of another generator than the one behind rand()";
-        case VARIATES_STATE_UNSUPPORTED: return "variates: the generator behind rand() cannot be saved";
-        case VARIATES_STATE_ARGUMENT: return "variates: a state function was given a bad argument";
+        case VARIATES_STATE_TOO_SMALL:
+            return "variates: the state is too short";
+        case VARIATES_STATE_CORRUPT:
+            return "variates: the state is corrupt (not a state, or damaged)";
+        case VARIATES_STATE_VERSION:
+            return "variates: the state was saved by another format version";
+        case VARIATES_STATE_FOREIGN:
+            return "variates: the state is of another generator than the one behind rand()";
+        case VARIATES_STATE_UNSUPPORTED:
+            return "variates: the generator behind rand() cannot be saved";
+        case VARIATES_STATE_ARGUMENT:
+            return "variates: a state function was given a bad argument";
         }
         return "variates: a state function failed";
     }
@@ -71,7 +77,10 @@ public:
     using bytes_type = std::vector<unsigned char>;
 
     // The state setseedrng(seed) gives a fresh program, the pair cache empty.
-    explicit stream(int seed = 1) { detail::state_call(variates_seed_state(state_.data(), kSize, seed)); }
+    explicit stream(int seed = 1)
+    {
+        detail::state_call(variates_seed_state(state_.data(), kSize, seed));
+    }
 
     // A copy continues independently from where the stream is. A live
     // stream's own state is out in the generator: copy it outside a scope.
@@ -86,12 +95,13 @@ public:
 
     // A derived stream: the generator filled from the root entropy and the
     // spawn key (a path of task indices) by NumPy's SeedSequence words.
-    static stream derived(const std::vector<unsigned int> &entropy, const std::vector<unsigned int> &key = {})
+    static stream derived(const std::vector<unsigned int> &entropy,
+                          const std::vector<unsigned int> &key = {})
     {
         stream s(uninitialised{});
-        detail::state_call(variates_derive_state(s.state_.data(), kSize, entropy.data(),
-                                                 static_cast<int>(entropy.size()), key.empty() ? nullptr : key.data(),
-                                                 static_cast<int>(key.size())));
+        detail::state_call(variates_derive_state(
+            s.state_.data(), kSize, entropy.data(), static_cast<int>(entropy.size()),
+            key.empty() ? nullptr : key.data(), static_cast<int>(key.size())));
         return s;
     }
 
@@ -133,7 +143,10 @@ public:
         s.validate();
         return s;
     }
-    static stream from_bytes(const bytes_type &bytes) { return from_bytes(bytes.data(), bytes.size()); }
+    static stream from_bytes(const bytes_type &bytes)
+    {
+        return from_bytes(bytes.data(), bytes.size());
+    }
 
     bytes_type bytes() const
     {
@@ -172,7 +185,8 @@ public:
     };
 
     // f() with this stream live: what f draws comes from this stream.
-    template <class F> decltype(auto) operator()(F &&f)
+    template <class F>
+    decltype(auto) operator()(F &&f)
     {
         scope live(*this);
         return std::forward<F>(f)();
@@ -189,7 +203,8 @@ private:
     const std::array<unsigned char, VARIATES_STATE_SIZE> &checked_state() const
     {
         if (live_)
-            throw std::logic_error("variates::stream: the stream is live: its state is in the generator");
+            throw std::logic_error(
+                "variates::stream: the stream is live: its state is in the generator");
         return state_;
     }
 

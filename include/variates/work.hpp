@@ -41,17 +41,20 @@ inline std::string duration(double seconds)
 
 // Refuses a draw of `normals` normals estimated above limit_seconds, naming
 // the parameter that makes it long.
-inline void refuse_long_draw(double normals, const char *parameter, double limit_seconds = kDefaultLimitSeconds)
+inline void refuse_long_draw(double normals, const char *parameter,
+                             double limit_seconds = kDefaultLimitSeconds)
 {
     const double seconds = normals * kSecondsPerNormal;
     if (seconds <= limit_seconds)
         return;
     char count[32], limit[32];
     std::snprintf(count, sizeof count, "%.2g", normals);
-    const std::string above = limit_seconds == kDefaultLimitSeconds ? "10 minutes" : duration(limit_seconds);
+    const std::string above = limit_seconds == kDefaultLimitSeconds ? "10 minutes"
+                                                                    : duration(limit_seconds);
     std::snprintf(limit, sizeof limit, "%s", above.c_str());
-    rules::refuse(parameter, "asks for " + std::string(count) + " normal variates per draw, about " +
-                                 duration(seconds) + "; draws estimated above " + limit + " are refused");
+    rules::refuse(parameter, "asks for " + std::string(count) +
+                                 " normal variates per draw, about " + duration(seconds) +
+                                 "; draws estimated above " + limit + " are refused");
 }
 
 // Counts the work done and says when to look for an interrupt.

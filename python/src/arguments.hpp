@@ -21,7 +21,14 @@ namespace py = pybind11;
 namespace families = variates::families;
 
 // What an argument is, besides a parameter of the table (its index).
-enum python_only : int { kSize = -1, kReturnFactor = -2, kOwn = -3, kDtype = -4, kOut = -5, kCheckValid = -6 };
+enum python_only : int {
+    kSize = -1,
+    kReturnFactor = -2,
+    kOwn = -3,
+    kDtype = -4,
+    kOut = -5,
+    kCheckValid = -6
+};
 
 struct argument {
     const char *name;
@@ -66,7 +73,10 @@ inline bool fills_float32(const families::family &f)
 }
 
 // NumPy's multivariate_normal takes check_valid after size, before tol.
-inline bool takes_check_valid(const families::family &f) { return std::strcmp(f.name, "multivariate_normal") == 0; }
+inline bool takes_check_valid(const families::family &f)
+{
+    return std::strcmp(f.name, "multivariate_normal") == 0;
+}
 
 // A family's signature. size comes after the positional parameters unless
 // the function is NumPy's one-argument permutation(x); then the fills'
@@ -80,9 +90,12 @@ inline signature signature_of(const families::family &f, bool takes_size)
     const auto add = [&](place where) {
         for (std::size_t i = 0; i < f.parameters.size(); ++i) {
             const families::spelling &s = f.parameters[i].python;
-            const place own = s.keyword_only ? place::keyword : s.after_size ? place::after_size : place::before_size;
+            const place own = s.keyword_only ? place::keyword
+                              : s.after_size ? place::after_size
+                                             : place::before_size;
             if (s.name && own == where)
-                arguments.push_back({s.name, static_cast<int>(i), s.shown, s.keyword_only, s.optional || s.shown});
+                arguments.push_back(
+                    {s.name, static_cast<int>(i), s.shown, s.keyword_only, s.optional || s.shown});
         }
     };
     add(place::before_size);
@@ -122,10 +135,12 @@ inline std::string signature_line(const signature &s)
 // given (borrowed references).
 using slots = std::array<PyObject *, kMostArguments>;
 
-[[noreturn]] inline void wrong_count(const signature &s, const char *bound, std::size_t expected, Py_ssize_t given)
+[[noreturn]] inline void wrong_count(const signature &s, const char *bound, std::size_t expected,
+                                     Py_ssize_t given)
 {
-    throw py::type_error(s.function + "() takes " + bound + " " + std::to_string(expected) + " positional argument" +
-                         (expected == 1 ? "" : "s") + " (" + std::to_string(given) + " given)");
+    throw py::type_error(s.function + "() takes " + bound + " " + std::to_string(expected) +
+                         " positional argument" + (expected == 1 ? "" : "s") + " (" +
+                         std::to_string(given) + " given)");
 }
 
 inline const char *count_bound(const signature &s, const char *otherwise)

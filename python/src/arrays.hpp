@@ -27,7 +27,10 @@ using Reals = py::array_t<double, py::array::c_style | py::array::forcecast | kA
 // stays a view.
 using Doubles = py::array_t<double, py::array::forcecast | kAligned>;
 
-[[noreturn]] inline void fail(const std::string &message) { throw py::value_error(message); }
+[[noreturn]] inline void fail(const std::string &message)
+{
+    throw py::value_error(message);
+}
 
 inline py::ssize_t element_count(const Shape &shape)
 {
@@ -39,7 +42,10 @@ inline py::ssize_t element_count(const Shape &shape)
 }
 
 // An integer and not an array (a NumPy integer scalar is one).
-inline bool is_integer(py::handle x) { return !py::isinstance<py::array>(x) && PyIndex_Check(x.ptr()); }
+inline bool is_integer(py::handle x)
+{
+    return !py::isinstance<py::array>(x) && PyIndex_Check(x.ptr());
+}
 
 // An integer argument (anything with __index__) as a double, for the rules
 // of the table; one beyond 64 bits stands at 2^63, so that every range
@@ -73,7 +79,8 @@ inline py::ssize_t dimension(py::handle item)
 // size: an int or a sequence of ints, as NumPy takes it.
 inline Shape shape_of(py::handle size)
 {
-    const bool array_of_sizes = py::isinstance<py::array>(size) && py::reinterpret_borrow<py::array>(size).ndim() > 0;
+    const bool array_of_sizes = py::isinstance<py::array>(size) &&
+                                py::reinterpret_borrow<py::array>(size).ndim() > 0;
     if (!array_of_sizes && PyIndex_Check(size.ptr()))
         return {dimension(size)};
     if (!py::isinstance<py::sequence>(size) || py::isinstance<py::str>(size))
@@ -85,9 +92,16 @@ inline Shape shape_of(py::handle size)
     return shape;
 }
 
-inline Shape shape_of(const py::array &array) { return Shape(array.shape(), array.shape() + array.ndim()); }
+inline Shape shape_of(const py::array &array)
+{
+    return Shape(array.shape(), array.shape() + array.ndim());
+}
 
-template <typename T> py::array_t<T> new_array(const Shape &shape) { return py::array_t<T>(shape); }
+template <typename T>
+py::array_t<T> new_array(const Shape &shape)
+{
+    return py::array_t<T>(shape);
+}
 
 // Where a fill's variates go: a new array of size's shape, or the caller's
 // out= as NumPy's Generator takes it (C-contiguous, aligned, writable, of
@@ -110,16 +124,18 @@ struct result_spec {
         return shape;
     }
 
-    template <typename T> py::array_t<T> array(const Shape &shape) const
+    template <typename T>
+    py::array_t<T> array(const Shape &shape) const
     {
         if (!out)
             return new_array<T>(shape);
         const auto given = py::reinterpret_borrow<py::array>(out);
         const py::dtype expected = py::dtype::of<T>();
         if (!given.dtype().equal(expected))
-            throw py::type_error("Supplied output array has the wrong type. Expected " +
-                                 py::str(static_cast<const py::object &>(expected)).cast<std::string>() + ", got " +
-                                 py::str(given.dtype()).cast<std::string>());
+            throw py::type_error(
+                "Supplied output array has the wrong type. Expected " +
+                py::str(static_cast<const py::object &>(expected)).cast<std::string>() + ", got " +
+                py::str(given.dtype()).cast<std::string>());
         constexpr int layout = py::array::c_style | kAligned;
         if ((given.flags() & layout) != layout || !given.writeable())
             fail("Supplied output array is not contiguous, writable or aligned.");
@@ -136,7 +152,8 @@ inline bool single_precision(PyObject *dtype, const char *function)
         return true;
     if (given.equal(py::dtype::of<double>()))
         return false;
-    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " + function);
+    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " +
+                         function);
 }
 
 inline Shape concatenated(Shape leading, const std::vector<std::size_t> &trailing)
@@ -208,7 +225,8 @@ inline strided broadcast_to(const Doubles &array, const Shape &shape)
 // Calls visit(at) for each element of shape in C order (the last index
 // fastest), at[k] pointing at the element of arrays[k]; the innermost
 // dimension is a plain loop.
-template <typename Visit> void walk(const Shape &shape, const std::vector<strided> &arrays, Visit visit)
+template <typename Visit>
+void walk(const Shape &shape, const std::vector<strided> &arrays, Visit visit)
 {
     if (element_count(shape) == 0)
         return;

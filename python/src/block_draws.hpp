@@ -77,7 +77,8 @@ struct arguments {
     static void read_triangle(PyObject *value, input &in)
     {
         const auto text = py::reinterpret_borrow<py::object>(value);
-        if (!py::isinstance<py::str>(text) || (text.cast<std::string>() != "lower" && text.cast<std::string>() != "upper"))
+        if (!py::isinstance<py::str>(text) ||
+            (text.cast<std::string>() != "lower" && text.cast<std::string>() != "upper"))
             fail(std::string(in.name) + " must be 'lower' or 'upper'");
         in.value = text.cast<std::string>() == "upper" ? 1.0 : 0.0;
     }
@@ -138,7 +139,8 @@ struct arguments {
                 fail(std::string(in.name) + " must hold square matrices");
             in.rows = in.columns = static_cast<std::size_t>(a.shape(1));
             return;
-        default: return;
+        default:
+            return;
         }
     }
 
@@ -172,11 +174,17 @@ struct arguments {
         in.given = true;
         switch (q.kind) {
         case kind::real:
-        case kind::single: read_number(q, value, in); return;
-        case kind::flag: read_triangle(value, in); return;
+        case kind::single:
+            read_number(q, value, in);
+            return;
+        case kind::flag:
+            read_triangle(value, in);
+            return;
         case kind::reals:
         case kind::matrix:
-        case kind::matrices: read_values(f, i, value, in); return;
+        case kind::matrices:
+            read_values(f, i, value, in);
+            return;
         }
     }
 };
@@ -189,8 +197,8 @@ inline void refuse_long(const family &f, const families::block &b, const std::ve
     refuse_long_draw(b.normals, inputs[i].name ? inputs[i].name : f.parameters[i].name);
 }
 
-inline py::object draw_reals(variates::stream &stream, const family &f, const families::block &b, const Shape &shape,
-                             py::ssize_t count, bool with_factor)
+inline py::object draw_reals(variates::stream &stream, const family &f, const families::block &b,
+                             const Shape &shape, py::ssize_t count, bool with_factor)
 {
     py::array_t<double> out = new_array<double>(shape);
     py::array_t<double> factors = with_factor ? new_array<double>(shape) : py::array_t<double>();
@@ -220,7 +228,8 @@ inline py::object draw_reals(variates::stream &stream, const family &f, const fa
 // count draws of integers (categories and indices from 0) in an int64
 // array of the given shape.
 inline py::array_t<std::int64_t> draw_integers(variates::stream &stream, const families::family &f,
-                                               const families::block &b, const Shape &shape, py::ssize_t count)
+                                               const families::block &b, const Shape &shape,
+                                               py::ssize_t count)
 {
     py::array_t<std::int64_t> out = new_array<std::int64_t>(shape);
     const std::size_t cells = b.cells();
@@ -237,8 +246,8 @@ inline py::array_t<std::int64_t> draw_integers(variates::stream &stream, const f
     return out;
 }
 
-inline py::object draw_block(variates::stream &stream, const families::family &f, const signature &s,
-                             const slots &given)
+inline py::object draw_block(variates::stream &stream, const families::family &f,
+                             const signature &s, const slots &given)
 {
     block::arguments args(f, s, given);
     const families::block b = f.prepare(args.inputs);
@@ -246,9 +255,10 @@ inline py::object draw_block(variates::stream &stream, const families::family &f
     const Shape leading = args.size ? shape_of(args.size) : Shape{};
     const Shape shape = concatenated(leading, b.shape);
     const py::ssize_t count = element_count(leading);
-    const py::object out = b.draw_integers
-                               ? py::object(draw_integers(stream, f, b, shape, count))
-                               : block::draw_reals(stream, f, b, shape, count, args.return_factor && f.factor_output);
+    const py::object out =
+        b.draw_integers
+            ? py::object(draw_integers(stream, f, b, shape, count))
+            : block::draw_reals(stream, f, b, shape, count, args.return_factor && f.factor_output);
     if (shape.empty())  // one number: a Python number, as in NumPy
         return out.attr("item")();
     return out;

@@ -10,7 +10,8 @@
 
 namespace docs {
 
-inline constexpr const char *module = "Bindings of the variates C library; see the variates package.";
+inline constexpr const char *module =
+    "Bindings of the variates C library; see the variates package.";
 
 inline constexpr const char *generator = R"(Generator(seed=None)
 
@@ -101,7 +102,8 @@ p must add up to 1, as for discrete().)"},
 seed()); a Generator is returned as it is. default_rng() seeds from the
 operating system's entropy: rng.seed_seq.entropy recovers the stream.)"},
 
-    {"set_long_call_limit", R"(Sets the longest single draw a call may ask for, in seconds of estimated
+    {"set_long_call_limit",
+     R"(Sets the longest single draw a call may ask for, in seconds of estimated
 work (about 30 ns per normal or uniform variate), and returns the limit it
 replaces. The default is 600 (ten minutes); None means no limit.
 
@@ -153,7 +155,8 @@ may not both be the same infinity.
 
 Exact: the C call.)"},
 
-    {"normal_mixture", R"(Variates of a mixture of K normals: component k with probability p[k], then
+    {"normal_mixture",
+     R"(Variates of a mixture of K normals: component k with probability p[k], then
 scale[k] * z + loc[k]. Components count from 0. loc and scale hold K values
 each, or one for all K (NumPy's broadcasting); p adds up to 1 within 1.5e-8.
 
@@ -172,7 +175,8 @@ draws, and values that can differ in the last bit from those of a C program
 calling with a rate it wrote itself (1.0 / scale is rounded). scale=1.0 is
 rate 1.0 exactly.)"},
 
-    {"inverse_gamma", R"(Inverse gamma variates, density proportional to x**(-shape - 1) exp(-scale / x)
+    {"inverse_gamma",
+     R"(Inverse gamma variates, density proportional to x**(-shape - 1) exp(-scale / x)
 (as scipy.stats.invgamma(shape, scale=scale)): 1 / g for g gamma with the
 given shape and rate scale.
 
@@ -257,7 +261,8 @@ dimensions' permutations first. The same law, another stream.
 
 Exact: the C call.)"},
 
-    {"multivariate_normal", R"(Multivariate normal vectors with mean `mean` and covariance `cov`, as in
+    {"multivariate_normal",
+     R"(Multivariate normal vectors with mean `mean` and covariance `cov`, as in
 NumPy: mean + T z for d standard normals z and the lower factor T with
 T T' = cov. mean None gives the zero mean; with neither cov nor factor the
 covariance is the identity of the mean's dimension.
@@ -274,7 +279,8 @@ cov, T is computed here by a Cholesky factorisation of cov (plain loops,
 not LAPACK, so the same on every machine): the same draws, and the C call
 with that T.)"},
 
-    {"multivariate_normal_mixture", R"(Vectors from a mixture of K multivariate normals: component k with
+    {"multivariate_normal_mixture",
+     R"(Vectors from a mixture of K multivariate normals: component k with
 probability p[k] (counting from 0), then as multivariate_normal with
 mean[k] and cov[k].
 
@@ -284,12 +290,14 @@ parameter). The result has shape size + (d,).
 
 Exactness: as multivariate_normal: with factor= the C call, bit for bit.)"},
 
-    {"uniform_direction", R"(Directions uniform on the unit sphere in d dimensions: d normals divided by
+    {"uniform_direction",
+     R"(Directions uniform on the unit sphere in d dimensions: d normals divided by
 their norm. The result has shape size + (d,).
 
 Exact: the C call.)"},
 
-    {"wishart_factor", R"(Lower triangular Wishart factors C = T B, with B the Bartlett factor for df
+    {"wishart_factor",
+     R"(Lower triangular Wishart factors C = T B, with B the Bartlett factor for df
 degrees of freedom, so that C C' is Wishart(df, T T').
 
 df: a whole number >= d - 1 (d - 1 gives the singular Wishart law); a
@@ -315,7 +323,8 @@ The result has shape size + (d, d).
 Exactness: with scale_factor=, the lower triangle is the C call's, bit for
 bit, and the upper its mirror.)"},
 
-    {"inverse_wishart", R"(Inverse Wishart matrices M, full and symmetric, with df degrees of freedom
+    {"inverse_wishart",
+     R"(Inverse Wishart matrices M, full and symmetric, with df degrees of freedom
 and scale Psi, as scipy.stats.invwishart(df, scale) gives them (mean
 Psi / (df - d - 1)): M = W^-1 for W Wishart(df, Psi^-1).
 
@@ -349,7 +358,8 @@ gives 0 without a draw.
 
 Exact: the C call with rate 1.0.)"},
 
-    {"std_exponential", R"(Exponential variates of rate 1, as NumPy's standard_exponential(): -log(u)
+    {"std_exponential",
+     R"(Exponential variates of rate 1, as NumPy's standard_exponential(): -log(u)
 for one uniform u.
 
 Exact: the C call with rate 1.0.)"},
@@ -403,7 +413,8 @@ Poisson count whose mean is a gamma variate of shape n and rate
 p / (1 - p), the gamma drawn first; n need not be whole. p = 1 gives 0
 without a draw. Results are int64.)"},
 
-    {"hypergeometric", R"(Good items in a sample of nsample drawn without replacement from ngood good
+    {"hypergeometric",
+     R"(Good items in a sample of nsample drawn without replacement from ngood good
 and nbad bad ones, as NumPy's hypergeometric: the items are drawn one at a
 time, one uniform each, from the smaller of the sample and its complement,
 so a variate takes min(nsample, ngood + nbad - nsample) uniforms. Results

@@ -30,7 +30,8 @@ inline PyObject *&linalg_error()
 }
 
 // body() as a new reference, or nullptr with the Python error set.
-template <typename Body> PyObject *answer(Body body) noexcept
+template <typename Body>
+PyObject *answer(Body body) noexcept
 {
     try {
         return body().release().ptr();

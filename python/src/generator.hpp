@@ -26,8 +26,14 @@ struct generator_object {
     PyObject *seed_seq;  // a strong reference, or nullptr before the first seeding
 };
 
-inline generator_object *generator_of(PyObject *self) { return reinterpret_cast<generator_object *>(self); }
-inline variates::stream &stream_of(PyObject *self) { return generator_of(self)->stream; }
+inline generator_object *generator_of(PyObject *self)
+{
+    return reinterpret_cast<generator_object *>(self);
+}
+inline variates::stream &stream_of(PyObject *self)
+{
+    return generator_of(self)->stream;
+}
 
 inline PyTypeObject *&generator_type()
 {
@@ -35,7 +41,10 @@ inline PyTypeObject *&generator_type()
     return type;
 }
 
-inline bool is_generator(py::handle x) { return PyObject_TypeCheck(x.ptr(), generator_type()) != 0; }
+inline bool is_generator(py::handle x)
+{
+    return PyObject_TypeCheck(x.ptr(), generator_type()) != 0;
+}
 
 // The stream a new object holds until it is seeded: made once, copied.
 inline const variates::stream &unseeded_stream()
@@ -82,8 +91,8 @@ inline void restore_state(PyObject *self, PyObject *state)
         Py_buffer *view;
         ~release() { PyBuffer_Release(view); }
     } released{&view};
-    stream_of(self) =
-        variates::stream::from_bytes(static_cast<const unsigned char *>(view.buf), static_cast<std::size_t>(view.len));
+    stream_of(self) = variates::stream::from_bytes(static_cast<const unsigned char *>(view.buf),
+                                                   static_cast<std::size_t>(view.len));
 }
 
 // ---- The type ----
@@ -103,7 +112,8 @@ inline int generator_init(PyObject *self, PyObject *args, PyObject *kwargs)
 {
     PyObject *seed = nullptr;
     static const char *names[] = {"seed", nullptr};
-    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|O:Generator", const_cast<char **>(names), &seed))
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|O:Generator", const_cast<char **>(names),
+                                     &seed))
         return -1;
     PyObject *done = answer([&] {
         reseed(self, seeding_of(seed));

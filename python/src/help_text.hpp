@@ -18,15 +18,23 @@ inline std::string help_line(const families::family &f, const argument &a)
 {
     const std::string name = std::string("    ") + a.name + ": ";
     switch (a.parameter) {
-    case kSize: return name + "None, an int or a tuple of ints: the shape of the draws, as in NumPy";
-    case kReturnFactor: return name + "also return the lower factor of each matrix, as a second array";
-    case kDtype: return name + "numpy.float64, or numpy.float32 for each variate rounded to float32";
+    case kSize:
+        return name + "None, an int or a tuple of ints: the shape of the draws, as in NumPy";
+    case kReturnFactor:
+        return name + "also return the lower factor of each matrix, as a second array";
+    case kDtype:
+        return name + "numpy.float64, or numpy.float32 for each variate rounded to float32";
     case kCheckValid:
-        return name + "'warn', 'raise' or 'ignore', as NumPy takes it: a cov that is not positive semi-definite "
+        return name + "'warn', 'raise' or 'ignore', as NumPy takes it: a cov that is not positive "
+                      "semi-definite "
                       "within tol is refused whichever";
-    case kOut: return name + "None, or an array to fill (C-contiguous, aligned, of dtype): the shape of the draws";
-    case kOwn: return "";
-    default: break;
+    case kOut:
+        return name + "None, or an array to fill (C-contiguous, aligned, of dtype): the shape of "
+                      "the draws";
+    case kOwn:
+        return "";
+    default:
+        break;
     }
     const families::parameter &q = f.parameters[static_cast<std::size_t>(a.parameter)];
     if (q.kind == families::kind::flag)

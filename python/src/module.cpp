@@ -47,7 +47,10 @@ namespace {
 constexpr std::size_t kFamilyCount = std::size(families::kFamilies);
 
 // NumPy's permutation takes its one argument x and no size.
-bool is_permutation(const families::family &f) { return std::strcmp(f.name, "permutation") == 0; }
+bool is_permutation(const families::family &f)
+{
+    return std::strcmp(f.name, "permutation") == 0;
+}
 
 struct binding {
     const families::family *family = nullptr;
@@ -63,7 +66,8 @@ std::vector<binding> &bindings()
     return *all;
 }
 
-py::object draw(variates::stream &stream, const families::family &f, const signature &s, const slots &given)
+py::object draw(variates::stream &stream, const families::family &f, const signature &s,
+                const slots &given)
 {
     if (is_permutation(f))
         return permutation(stream, given[0]);
@@ -72,15 +76,19 @@ py::object draw(variates::stream &stream, const families::family &f, const signa
 
 // self: the Generator whose method this is, or the default generator the
 // module's function is bound to.
-template <std::size_t I> PyObject *family_function(PyObject *self, PyObject *const *args, Py_ssize_t nargs, PyObject *kwnames)
+template <std::size_t I>
+PyObject *family_function(PyObject *self, PyObject *const *args, Py_ssize_t nargs,
+                          PyObject *kwnames)
 {
     return answer([&] {
         const binding &b = bindings()[I];
-        return draw(stream_of(self), *b.family, b.arguments, parse(b.arguments, args, nargs, kwnames));
+        return draw(stream_of(self), *b.family, b.arguments,
+                    parse(b.arguments, args, nargs, kwnames));
     });
 }
 
-template <std::size_t... I> constexpr auto family_functions(std::index_sequence<I...>)
+template <std::size_t... I>
+constexpr auto family_functions(std::index_sequence<I...>)
 {
     return std::array<_PyCFunctionFastWithKeywords, sizeof...(I)>{&family_function<I>...};
 }
@@ -89,17 +97,19 @@ template <std::size_t... I> constexpr auto family_functions(std::index_sequence<
 
 // A function of Python's own: its signature (Python's name and its
 // arguments) and the body that reads the parsed arguments.
-#define OWN_FUNCTION(id, name, ...)                                                                       \
-    const signature &id##_arguments()                                                               \
-    {                                                                                               \
-        static const signature s = signature_of(name, __VA_ARGS__);                                \
-        return s;                                                                                   \
-    }                                                                                               \
-    py::object id##_body(PyObject *self, const slots &given);                                      \
-    PyObject *id##_function(PyObject *self, PyObject *const *args, Py_ssize_t nargs, PyObject *kwnames) \
-    {                                                                                               \
-        return answer([&] { return id##_body(self, parse(id##_arguments(), args, nargs, kwnames)); }); \
-    }                                                                                               \
+#define OWN_FUNCTION(id, name, ...)                                                          \
+    const signature &id##_arguments()                                                        \
+    {                                                                                        \
+        static const signature s = signature_of(name, __VA_ARGS__);                          \
+        return s;                                                                            \
+    }                                                                                        \
+    py::object id##_body(PyObject *self, const slots &given);                                \
+    PyObject *id##_function(PyObject *self, PyObject *const *args, Py_ssize_t nargs,         \
+                            PyObject *kwnames)                                               \
+    {                                                                                        \
+        return answer(                                                                       \
+            [&] { return id##_body(self, parse(id##_arguments(), args, nargs, kwnames)); }); \
+    }                                                                                        \
     py::object id##_body([[maybe_unused]] PyObject *self, [[maybe_unused]] const slots &given)
 
 // given[i], or nullptr where absent or None standing for absent.
@@ -108,7 +118,10 @@ PyObject *argument_at(const signature &s, const slots &given, std::size_t i)
     return present(s, given, i) ? given[i] : nullptr;
 }
 
-constexpr argument optional_none(const char *name) { return {name, kOwn, "None", false, true}; }
+constexpr argument optional_none(const char *name)
+{
+    return {name, kOwn, "None", false, true};
+}
 
 OWN_FUNCTION(seed, "seed", {optional_none("seed")})
 {
@@ -116,7 +129,10 @@ OWN_FUNCTION(seed, "seed", {optional_none("seed")})
     return py::none();
 }
 
-OWN_FUNCTION(get_state, "get_state", {}) { return state_of(self); }
+OWN_FUNCTION(get_state, "get_state", {})
+{
+    return state_of(self);
+}
 
 OWN_FUNCTION(set_state, "set_state", {{"state", kOwn}})
 {
@@ -124,7 +140,10 @@ OWN_FUNCTION(set_state, "set_state", {{"state", kOwn}})
     return py::none();
 }
 
-OWN_FUNCTION(get_seed_seq, "get_seed_seq", {}) { return seed_seq_of(self); }
+OWN_FUNCTION(get_seed_seq, "get_seed_seq", {})
+{
+    return seed_seq_of(self);
+}
 
 OWN_FUNCTION(spawn, "spawn", {{"n_children", kOwn}})
 {
@@ -137,24 +156,34 @@ OWN_FUNCTION(spawn, "spawn", {{"n_children", kOwn}})
     return children;
 }
 
-OWN_FUNCTION(shuffle, "shuffle", {{"x", kOwn}}) { return shuffle(stream_of(self), given[0]); }
+OWN_FUNCTION(shuffle, "shuffle", {{"x", kOwn}})
+{
+    return shuffle(stream_of(self), given[0]);
+}
 
-OWN_FUNCTION(integers, "integers", {{"low", kOwn}, optional_none("high"), optional_none("size"), {"dtype", kOwn, "np.int64"},
-                        {"endpoint", kOwn, "False"}})
+OWN_FUNCTION(integers, "integers",
+             {{"low", kOwn},
+              optional_none("high"),
+              optional_none("size"),
+              {"dtype", kOwn, "np.int64"},
+              {"endpoint", kOwn, "False"}})
 {
     const signature &s = integers_arguments();
-    return integers_between(stream_of(self), given[0], argument_at(s, given, 1), argument_at(s, given, 2),
-                            argument_at(s, given, 3), given[4] && truth(given[4]), "integers");
+    return integers_between(stream_of(self), given[0], argument_at(s, given, 1),
+                            argument_at(s, given, 2), argument_at(s, given, 3),
+                            given[4] && truth(given[4]), "integers");
 }
 
-OWN_FUNCTION(randint, "randint", {{"low", kOwn}, optional_none("high"), optional_none("size"), {"dtype", kOwn, "int"}})
+OWN_FUNCTION(randint, "randint",
+             {{"low", kOwn}, optional_none("high"), optional_none("size"), {"dtype", kOwn, "int"}})
 {
     const signature &s = randint_arguments();
-    return integers_between(stream_of(self), given[0], argument_at(s, given, 1), argument_at(s, given, 2),
-                            argument_at(s, given, 3), false, "randint");
+    return integers_between(stream_of(self), given[0], argument_at(s, given, 1),
+                            argument_at(s, given, 2), argument_at(s, given, 3), false, "randint");
 }
 
-OWN_FUNCTION(choice, "choice", {{"a", kOwn}, optional_none("size"), {"replace", kOwn, "True"}, optional_none("p")})
+OWN_FUNCTION(choice, "choice",
+             {{"a", kOwn}, optional_none("size"), {"replace", kOwn, "True"}, optional_none("p")})
 {
     const signature &s = choice_arguments();
     return choice(stream_of(self), given[0], argument_at(s, given, 1), !given[2] || truth(given[2]),
@@ -162,7 +191,10 @@ OWN_FUNCTION(choice, "choice", {{"a", kOwn}, optional_none("size"), {"replace", 
 }
 
 // The generator's pickled state: its stream's bytes and its SeedSequence.
-OWN_FUNCTION(getstate, "__getstate__", {}) { return py::make_tuple(state_of(self), seed_seq_of(self)); }
+OWN_FUNCTION(getstate, "__getstate__", {})
+{
+    return py::make_tuple(state_of(self), seed_seq_of(self));
+}
 
 OWN_FUNCTION(setstate, "__setstate__", {{"state", kOwn}})
 {
@@ -193,7 +225,8 @@ OWN_FUNCTION(set_long_call_limit, "set_long_call_limit", {{"seconds", kOwn}})
             throw py::error_already_set();
         variates::rules::check(variates::rules::rule::rate, limit, "seconds");
     }
-    const py::object previous = std::isinf(long_call_limit()) ? py::object(py::none()) : py::float_(long_call_limit());
+    const py::object previous = std::isinf(long_call_limit()) ? py::object(py::none())
+                                                              : py::float_(long_call_limit());
     long_call_limit() = limit;
     return previous;
 }
@@ -238,8 +271,8 @@ std::vector<definition> &definitions()
 
 PyMethodDef method_definition(const char *name, _PyCFunctionFastWithKeywords call, const char *doc)
 {
-    return {name, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(call)), METH_FASTCALL | METH_KEYWORDS,
-            doc};
+    return {name, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(call)),
+            METH_FASTCALL | METH_KEYWORDS, doc};
 }
 
 void define_families()
@@ -253,7 +286,8 @@ void define_families()
         b.family = &f;
         b.arguments = signature_of(f, !is_permutation(f));
         b.doc = help_text(f, b.arguments);
-        definitions().push_back({method_definition(f.python, calls[i], b.doc.c_str()), {}, offered::both});
+        definitions().push_back(
+            {method_definition(f.python, calls[i], b.doc.c_str()), {}, offered::both});
     }
 }
 
@@ -290,7 +324,8 @@ void define_own_functions()
     };
     for (const own_function &o : own) {
         const signature &s = o.arguments;
-        definitions().push_back({method_definition(s.function.c_str(), o.call, nullptr), help_text(s), o.where});
+        definitions().push_back(
+            {method_definition(s.function.c_str(), o.call, nullptr), help_text(s), o.where});
     }
     // Their docstrings now stay where they are: the list is complete.
     for (definition &d : definitions())
@@ -319,8 +354,9 @@ PyTypeObject *make_generator_type()
         {Py_tp_doc, const_cast<char *>(docs::generator)},
         {0, nullptr},
     };
-    static PyType_Spec spec = {"variates._core.Generator", static_cast<int>(sizeof(generator_object)), 0,
-                               Py_TPFLAGS_DEFAULT, slots};
+    static PyType_Spec spec = {"variates._core.Generator",
+                               static_cast<int>(sizeof(generator_object)), 0, Py_TPFLAGS_DEFAULT,
+                               slots};
     auto *type = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
     if (!type)
         throw py::error_already_set();
@@ -335,8 +371,8 @@ void add_functions(py::module_ &m, PyObject *default_generator)
         if (d.where == offered::generator)
             continue;
         PyObject *self = d.where == offered::module ? m.ptr() : default_generator;
-        const auto function =
-            py::reinterpret_steal<py::object>(PyCFunction_NewEx(&d.method, self, m.attr("__name__").ptr()));
+        const auto function = py::reinterpret_steal<py::object>(
+            PyCFunction_NewEx(&d.method, self, m.attr("__name__").ptr()));
         if (!function)
             throw py::error_already_set();
         m.add_object(d.method.ml_name, function);
@@ -349,8 +385,10 @@ PYBIND11_MODULE(_core, m)
 {
     m.doc() = docs::module;
     m.attr("__version__") = VARIATES_VERSION_STRING;
-    linalg_error() = py::object(py::module_::import("numpy.linalg").attr("LinAlgError")).release().ptr();
-    seed_sequence_type() = py::object(py::module_::import("numpy.random").attr("SeedSequence")).release().ptr();
+    linalg_error() =
+        py::object(py::module_::import("numpy.linalg").attr("LinAlgError")).release().ptr();
+    seed_sequence_type() =
+        py::object(py::module_::import("numpy.random").attr("SeedSequence")).release().ptr();
     define_families();
     define_alias("random_sample", "random");
     define_own_functions();

@@ -50,7 +50,10 @@ inline const composed_from &ordered_sample_family()
     return f;
 }
 
-inline py::object numpy_module() { return py::module_::import("numpy"); }
+inline py::object numpy_module()
+{
+    return py::module_::import("numpy");
+}
 
 // ---- integers and randint ----
 
@@ -65,27 +68,31 @@ inline bool narrow_integers(PyObject *dtype, const char *function)
         return true;
     if (given.equal(py::dtype::of<std::int64_t>()))
         return false;
-    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " + function +
-                         ": int64 or int32, which hold every C int");
+    throw py::type_error("Unsupported dtype " + py::repr(given).cast<std::string>() + " for " +
+                         function + ": int64 or int32, which hold every C int");
 }
 
 inline py::object less_one(py::handle x)
 {
-    const py::object value = is_integer(x) ? py::reinterpret_borrow<py::object>(x) : numpy_module().attr("asarray")(x);
+    const py::object value = is_integer(x) ? py::reinterpret_borrow<py::object>(x)
+                                           : numpy_module().attr("asarray")(x);
     return value - py::int_(1);
 }
 
 // NumPy's half-open [low, high) (closed with endpoint), or [0, low) when
 // high is None, drawn as the integer family's low..largest.
-inline py::object integers_between(variates::stream &stream, PyObject *low, PyObject *high, PyObject *size,
-                                   PyObject *dtype, bool endpoint, const char *function)
+inline py::object integers_between(variates::stream &stream, PyObject *low, PyObject *high,
+                                   PyObject *size, PyObject *dtype, bool endpoint,
+                                   const char *function)
 {
     const bool narrow = narrow_integers(dtype, function);
     const py::object least = high ? py::reinterpret_borrow<py::object>(low) : py::int_(0);
     const py::handle upper = high ? high : low;
-    const py::object largest = endpoint ? py::reinterpret_borrow<py::object>(upper) : less_one(upper);
+    const py::object largest = endpoint ? py::reinterpret_borrow<py::object>(upper)
+                                        : less_one(upper);
     const composed_from &f = integer_family();
-    const py::object drawn = draw_scalar(stream, f.family, f.arguments, {least.ptr(), largest.ptr(), size});
+    const py::object drawn =
+        draw_scalar(stream, f.family, f.arguments, {least.ptr(), largest.ptr(), size});
     if (!narrow)
         return drawn;
     return py::isinstance<py::array>(drawn) ? drawn.attr("astype")(numpy_module().attr("int32"))
@@ -110,10 +117,12 @@ struct population {
 // An integer a (a 0-d integer array too, as NumPy takes it) is range(a).
 inline population population_of(py::handle a)
 {
-    const bool integer_array = py::isinstance<py::array>(a) && py::reinterpret_borrow<py::array>(a).ndim() == 0 &&
+    const bool integer_array = py::isinstance<py::array>(a) &&
+                               py::reinterpret_borrow<py::array>(a).ndim() == 0 &&
                                py::reinterpret_borrow<py::array>(a).dtype().kind() == 'i';
     if (is_integer(a) || integer_array) {
-        const double n = index_value(integer_array ? a.attr("item")() : py::reinterpret_borrow<py::object>(a));
+        const double n =
+            index_value(integer_array ? a.attr("item")() : py::reinterpret_borrow<py::object>(a));
         variates::rules::check(variates::rules::rule::count, n, "a");
         return {py::none(), static_cast<py::ssize_t>(n)};
     }
@@ -130,7 +139,8 @@ inline py::object distinct_uniform(variates::stream &stream, py::ssize_t n, py::
 {
     const composed_from &f = ordered_sample_family();
     const py::int_ population(n), taken(count);
-    const py::object sample = draw_block(stream, f.family, f.arguments, {population.ptr(), taken.ptr(), nullptr});
+    const py::object sample =
+        draw_block(stream, f.family, f.arguments, {population.ptr(), taken.ptr(), nullptr});
     return sample.attr("take")(shuffled_indices(stream, static_cast<double>(count), "size"));
 }
 
@@ -170,8 +180,8 @@ inline py::object distinct_weighted(variates::stream &stream, const Reals &p, py
     return out;
 }
 
-inline py::object chosen_indices(variates::stream &stream, const population &from, PyObject *size, bool replace,
-                                 PyObject *p)
+inline py::object chosen_indices(variates::stream &stream, const population &from, PyObject *size,
+                                 bool replace, PyObject *p)
 {
     const Shape shape = size ? shape_of(size) : Shape{};
     const py::ssize_t count = element_count(shape);
@@ -187,7 +197,8 @@ inline py::object chosen_indices(variates::stream &stream, const population &fro
             fail("p must be 1-dimensional");
         if (weights.size() != from.n)
             fail("a and p must have same size");
-        variates::rules::probabilities(weights.data(), static_cast<std::size_t>(weights.size()), "p");
+        variates::rules::probabilities(weights.data(), static_cast<std::size_t>(weights.size()),
+                                       "p");
     }
     if (replace && p) {
         const composed_from &f = discrete_family();
@@ -200,7 +211,8 @@ inline py::object chosen_indices(variates::stream &stream, const population &fro
     }
     if (count > from.n)
         fail("Cannot take a larger sample than population when replace is False");
-    const py::object drawn = p ? distinct_weighted(stream, weights, count) : distinct_uniform(stream, from.n, count);
+    const py::object drawn = p ? distinct_weighted(stream, weights, count)
+                               : distinct_uniform(stream, from.n, count);
     if (!size)
         return drawn.attr("item")(0);
     py::tuple dimensions(shape.size());
@@ -211,7 +223,8 @@ inline py::object chosen_indices(variates::stream &stream, const population &fro
 
 // choice(a, size=None, replace=True, p=None): elements of a (along its
 // first axis) or of range(a).
-inline py::object choice(variates::stream &stream, PyObject *a, PyObject *size, bool replace, PyObject *p)
+inline py::object choice(variates::stream &stream, PyObject *a, PyObject *size, bool replace,
+                         PyObject *p)
 {
     const population from = population_of(a);
     const py::object indices = chosen_indices(stream, from, size, replace, p);

@@ -88,7 +88,10 @@ struct parameters {
     }
 };
 
-inline double cost_of(const family &f, const double *resolved) { return f.cost ? f.cost(resolved) : 1.0; }
+inline double cost_of(const family &f, const double *resolved)
+{
+    return f.cost ? f.cost(resolved) : 1.0;
+}
 
 // Checks one combination of the parameters, and that one draw with it is
 // not too long to make.
@@ -102,7 +105,8 @@ inline void check(const family &f, const parameters &p, double *resolved)
 
 // size None: a Python number, of the float32 value for dtype=np.float32
 // as NumPy gives it.
-template <typename T> py::object one_draw(variates::stream &stream, const family &f, const double *resolved)
+template <typename T>
+py::object one_draw(variates::stream &stream, const family &f, const double *resolved)
 {
     library_calls calls(stream, f.may_fail);
     const double x = f.draw(resolved);
@@ -114,7 +118,8 @@ template <typename T> py::object one_draw(variates::stream &stream, const family
 }
 
 template <typename T>
-py::object fill(variates::stream &stream, const family &f, const double *resolved, py::array_t<T> out)
+py::object fill(variates::stream &stream, const family &f, const double *resolved,
+                py::array_t<T> out)
 {
     T *data = out.mutable_data();
     const py::ssize_t count = out.size();
@@ -145,10 +150,11 @@ inline std::vector<std::size_t> varying_slots(const family &f, const parameters 
 // place in the result, where its draw reads it and writes the variate, so
 // that the draws need no second walk.
 template <typename T>
-py::object fill_in_place(variates::stream &stream, const family &f, parameters &p, py::array_t<T> out,
-                         std::size_t slot)
+py::object fill_in_place(variates::stream &stream, const family &f, parameters &p,
+                         py::array_t<T> out, std::size_t slot)
 {
-    static_assert(sizeof(T) == sizeof(double), "a result element holds a resolved value until its draw");
+    static_assert(sizeof(T) == sizeof(double),
+                  "a result element holds a resolved value until its draw");
     double resolved[kMostWalked];
     T *data = out.mutable_data();
     walk(p.shape, p.broadcast(p.shape), [&](const char *const *at) {
@@ -160,7 +166,8 @@ py::object fill_in_place(variates::stream &stream, const family &f, parameters &
     const families::scalar_draw draw = f.draw;
     const py::ssize_t count = out.size();
     library_calls calls(stream, f.may_fail);
-    for (py::ssize_t i = 0; i < count; ++i) {  // every other slot holds what every element resolved it to
+    for (py::ssize_t i = 0; i < count;
+         ++i) {  // every other slot holds what every element resolved it to
         std::memcpy(&resolved[slot], data + i, sizeof(double));
         data[i] = static_cast<T>(draw(resolved));
         calls.after(f.cost ? f.cost(resolved) : 1.0);
@@ -171,7 +178,8 @@ py::object fill_in_place(variates::stream &stream, const family &f, parameters &
 // The result is allocated before the checks, so that a size that cannot be
 // held fails at once.
 template <typename T>
-py::object fill_broadcast(variates::stream &stream, const family &f, parameters &p, const result_spec &result)
+py::object fill_broadcast(variates::stream &stream, const family &f, parameters &p,
+                          const result_spec &result)
 {
     Shape shape = p.shape;
     if (result.sized()) {
@@ -201,7 +209,8 @@ py::object fill_broadcast(variates::stream &stream, const family &f, parameters 
 }
 
 template <typename T>
-py::object draw_as(variates::stream &stream, const family &f, parameters &p, const result_spec &result)
+py::object draw_as(variates::stream &stream, const family &f, parameters &p,
+                   const result_spec &result)
 {
     if (!p.arrays.empty())
         return fill_broadcast<T>(stream, f, p, result);
@@ -214,8 +223,8 @@ py::object draw_as(variates::stream &stream, const family &f, parameters &p, con
 
 }  // namespace scalar
 
-inline py::object draw_scalar(variates::stream &stream, const families::family &f, const signature &s,
-                              const slots &given)
+inline py::object draw_scalar(variates::stream &stream, const families::family &f,
+                              const signature &s, const slots &given)
 {
     scalar::parameters p;
     result_spec result;

@@ -38,7 +38,10 @@ inline py::object seed_sequence(py::handle entropy)
     return py::reinterpret_borrow<py::object>(seed_sequence_type())(entropy);
 }
 
-inline py::object fresh_seed_sequence() { return py::reinterpret_borrow<py::object>(seed_sequence_type())(); }
+inline py::object fresh_seed_sequence()
+{
+    return py::reinterpret_borrow<py::object>(seed_sequence_type())();
+}
 
 // The 32-bit words NumPy's SeedSequence reads from an entropy or a spawn
 // key: an int as its little-endian words (0 as one word), a sequence as
@@ -103,8 +106,8 @@ inline seeding seeding_of(PyObject *seed)
         const int bits = variates::rules::seed_bits(value);
         return {variates::stream(bits), seed_sequence(py::int_(static_cast<unsigned int>(bits)))};
     }
-    py::object seed_seq =
-        has_seed_sequence_words(seed) ? py::reinterpret_borrow<py::object>(seed) : seed_sequence(seed);
+    py::object seed_seq = has_seed_sequence_words(seed) ? py::reinterpret_borrow<py::object>(seed)
+                                                        : seed_sequence(seed);
     return {derived_stream(seed_seq), seed_seq};
 }
 

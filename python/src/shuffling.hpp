@@ -25,7 +25,8 @@ inline const families::family &permutation_family()
 }
 
 // The indices 0..n-1 in the order one permutation draw gives them.
-inline py::array_t<std::int64_t> shuffled_indices(variates::stream &stream, double n, const char *name)
+inline py::array_t<std::int64_t> shuffled_indices(variates::stream &stream, double n,
+                                                  const char *name)
 {
     const families::family &f = permutation_family();
     families::input in;
@@ -46,8 +47,9 @@ inline py::object permutation(variates::stream &stream, py::handle x)
     const py::array values(py::reinterpret_borrow<py::object>(x));
     if (values.ndim() < 1)
         fail("x must be an integer or at least one-dimensional");
-    return values.attr("take")(shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"),
-                               py::arg("axis") = 0);
+    return values.attr("take")(
+        shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"),
+        py::arg("axis") = 0);
 }
 
 // shuffle(x): x[i] = old x[order[i]] in place, for a writable array along
@@ -61,13 +63,16 @@ inline py::object shuffle(variates::stream &stream, py::handle x)
         if (values.ndim() < 1)
             fail("x must be at least one-dimensional");
         const py::object shuffled = values.attr("take")(
-            shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"), py::arg("axis") = 0);
+            shuffled_indices(stream, static_cast<double>(values.shape(0)), "the length of x"),
+            py::arg("axis") = 0);
         values.attr("__setitem__")(py::ellipsis(), shuffled);
         return py::none();
     }
-    if (!py::isinstance<py::sequence>(x) || py::isinstance<py::str>(x) || !py::hasattr(x, "__setitem__"))
+    if (!py::isinstance<py::sequence>(x) || py::isinstance<py::str>(x) ||
+        !py::hasattr(x, "__setitem__"))
         throw py::type_error("x must be a NumPy array or a mutable sequence");
-    const auto old = py::reinterpret_steal<py::list>(PySequence_List(x.ptr()));  // a copy, also of a list
+    const auto old =
+        py::reinterpret_steal<py::list>(PySequence_List(x.ptr()));  // a copy, also of a list
     if (!old)
         throw py::error_already_set();
     const py::array_t<std::int64_t> order =

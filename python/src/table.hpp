@@ -14,17 +14,26 @@
 
 namespace variates_python {
 
-inline py::object text_or_none(const char *text) { return text ? py::object(py::str(text)) : py::object(py::none()); }
+inline py::object text_or_none(const char *text)
+{
+    return text ? py::object(py::str(text)) : py::object(py::none());
+}
 
 inline const char *kind_name(families::kind k)
 {
     switch (k) {
-    case families::kind::real: return "real";
-    case families::kind::single: return "single";
-    case families::kind::reals: return "reals";
-    case families::kind::matrix: return "matrix";
-    case families::kind::matrices: return "matrices";
-    case families::kind::flag: return "flag";
+    case families::kind::real:
+        return "real";
+    case families::kind::single:
+        return "single";
+    case families::kind::reals:
+        return "reals";
+    case families::kind::matrix:
+        return "matrix";
+    case families::kind::matrices:
+        return "matrices";
+    case families::kind::flag:
+        return "flag";
     }
     return "";
 }

@@ -16,7 +16,9 @@ numbers::numbers(SEXP x, const char *name, const char *refusal)
     : size_(static_cast<std::size_t>(Rf_xlength(x)))
 {
     switch (TYPEOF(x)) {
-    case REALSXP: data_ = REAL(x); return;
+    case REALSXP:
+        data_ = REAL(x);
+        return;
     case INTSXP:
     case LGLSXP: {
         const int *values = TYPEOF(x) == INTSXP ? INTEGER(x) : LOGICAL(x);
@@ -26,7 +28,8 @@ numbers::numbers(SEXP x, const char *name, const char *refusal)
         data_ = converted_.data();
         return;
     }
-    default: refuse(name, refusal);
+    default:
+        refuse(name, refusal);
     }
 }
 
@@ -77,7 +80,8 @@ void check_required(const families::family &f, const std::vector<argument> &argu
             alternative_given(f, arguments, i))
             continue;
         const families::parameter *alternative = alternative_of(f, i);
-        refuse(r.name, alternative ? std::string("must be given, or ") + alternative->r.name + " in its place"
+        refuse(r.name, alternative ? std::string("must be given, or ") + alternative->r.name +
+                                         " in its place"
                                    : std::string("must not be NULL"));
     }
 }
@@ -113,9 +117,10 @@ std::vector<argument> arguments_of(const families::family &f, SEXP values)
         arguments.push_back(a);
     }
     if (!complete || !Rf_isNull(values))
-        throw std::logic_error(std::string(f.r) +
-                               " does not pass the arguments of the table this package was built with: "
-                               "the package must be made again from the table");
+        throw std::logic_error(
+            std::string(f.r) +
+            " does not pass the arguments of the table this package was built with: "
+            "the package must be made again from the table");
     check_required(f, arguments);
     return arguments;
 }
@@ -141,7 +146,8 @@ extent extent_of(SEXP x)
 {
     SEXP dim = Rf_getAttrib(x, R_DimSymbol);
     if (TYPEOF(dim) == INTSXP && XLENGTH(dim) == 2)
-        return {static_cast<std::size_t>(INTEGER(dim)[0]), static_cast<std::size_t>(INTEGER(dim)[1])};
+        return {static_cast<std::size_t>(INTEGER(dim)[0]),
+                static_cast<std::size_t>(INTEGER(dim)[1])};
     return {static_cast<std::size_t>(Rf_xlength(x)), 1};
 }
 
@@ -178,7 +184,8 @@ void read_stack(SEXP x, families::input &in, std::vector<double> &storage, bool 
     extent first{};
     for (std::size_t k = 0; k < K; ++k) {
         SEXP element = list ? VECTOR_ELT(x, static_cast<R_xlen_t>(k)) : x;
-        const std::string name = list ? std::string(in.name) + "[[" + std::to_string(k + 1) + "]]" : in.name;
+        const std::string name = list ? std::string(in.name) + "[[" + std::to_string(k + 1) + "]]"
+                                      : in.name;
         const numbers values(element, name.c_str(), matrices ? kNotMatrix : "must be numeric");
         const extent e = matrices ? extent_of(element) : extent{1, values.size()};
         if (matrices)
@@ -186,8 +193,9 @@ void read_stack(SEXP x, families::input &in, std::vector<double> &storage, bool 
         if (k == 0)
             first = e;
         else if (e.rows != first.rows || e.columns != first.columns)
-            refuse(name.c_str(), std::string(matrices ? "needs as many rows as " : "needs as many values as ")
-                                     + in.name + "[[1]]");
+            refuse(name.c_str(),
+                   std::string(matrices ? "needs as many rows as " : "needs as many values as ") +
+                       in.name + "[[1]]");
         storage.resize(storage.size() + values.size());
         row_major(values, e, storage.data() + storage.size() - values.size());
     }
@@ -197,7 +205,8 @@ void read_stack(SEXP x, families::input &in, std::vector<double> &storage, bool 
 
 }  // namespace
 
-families::input block_input(const argument &a, const families::parameter &p, std::vector<double> &storage)
+families::input block_input(const argument &a, const families::parameter &p,
+                            std::vector<double> &storage)
 {
     families::input in;
     in.name = a.name ? a.name : families::spelled(p, families::front_end::r);
@@ -208,15 +217,21 @@ families::input block_input(const argument &a, const families::parameter &p, std
     switch (p.kind) {
     case kind::real:
     case kind::single:
-    case kind::flag: in.value = single_number(x, in.name); return in;
+    case kind::flag:
+        in.value = single_number(x, in.name);
+        return in;
     case kind::reals:
         if (TYPEOF(x) != VECSXP && is_matrix(x))
             read_matrix(x, in, storage);
         else
             read_stack(x, in, storage, false);
         break;
-    case kind::matrix: read_matrix(x, in, storage); break;
-    case kind::matrices: read_stack(x, in, storage, true); break;
+    case kind::matrix:
+        read_matrix(x, in, storage);
+        break;
+    case kind::matrices:
+        read_stack(x, in, storage, true);
+        break;
     }
     in.values = storage.data();
     in.count = storage.size();
@@ -227,7 +242,9 @@ SEXP entry_names(SEXP x, std::size_t d)
 {
     if (TYPEOF(x) == VECSXP)
         x = XLENGTH(x) > 0 ? VECTOR_ELT(x, 0) : R_NilValue;
-    auto of_length_d = [d](SEXP names) { return !Rf_isNull(names) && Rf_xlength(names) == static_cast<R_xlen_t>(d); };
+    auto of_length_d = [d](SEXP names) {
+        return !Rf_isNull(names) && Rf_xlength(names) == static_cast<R_xlen_t>(d);
+    };
     SEXP dimnames = Rf_getAttrib(x, R_DimNamesSymbol);
     if (TYPEOF(dimnames) == VECSXP && XLENGTH(dimnames) == 2) {
         for (R_xlen_t k : {1, 0})

@@ -64,7 +64,10 @@ struct argument {
 std::vector<argument> arguments_of(const families::family &f, SEXP values);
 
 // Whether p's R argument x was given.
-inline bool given(SEXP x, const families::parameter &p) { return p.r.name && !Rf_isNull(x); }
+inline bool given(SEXP x, const families::parameter &p)
+{
+    return p.r.name && !Rf_isNull(x);
+}
 
 // One number: a numeric vector of length 1.
 double single_number(SEXP x, const char *name);
@@ -76,7 +79,8 @@ double single_number(SEXP x, const char *name);
 //             a list of K vectors of one length (K rows)
 //   matrix    a matrix (a vector is a one-column matrix, as as.matrix has it)
 //   matrices  a list of K square matrices of one order, or one matrix
-families::input block_input(const argument &a, const families::parameter &p, std::vector<double> &storage);
+families::input block_input(const argument &a, const families::parameter &p,
+                            std::vector<double> &storage);
 
 // The names of a vector draw's d entries that an argument carries: a
 // vector's names, a matrix's column (or else row) names, those of a list's

@@ -84,7 +84,8 @@ std::size_t draw_count(SEXP n, const char *name)
     if (!rules::is_whole(count))
         rules::refuse(name, "must be a whole number");
     if (count < 0 || count > static_cast<double>(R_XLEN_T_MAX))
-        rules::refuse(name, "must lie in 0.." + std::to_string(static_cast<long long>(R_XLEN_T_MAX)));
+        rules::refuse(name,
+                      "must lie in 0.." + std::to_string(static_cast<long long>(R_XLEN_T_MAX)));
     return static_cast<std::size_t>(count);
 }
 
@@ -172,7 +173,8 @@ variates::parameter_error entry_refused(const variates::parameter_error &e, cons
 void check_scalar_draws(const family &f, const recycled &r, std::size_t n, SEXP token)
 {
     const double limit = f.cost ? front_end::long_call_limit(token) : 0.0;
-    const parameter *costly = f.cost ? &f.parameters[static_cast<std::size_t>(f.cost_parameter)] : nullptr;
+    const parameter *costly = f.cost ? &f.parameters[static_cast<std::size_t>(f.cost_parameter)]
+                                     : nullptr;
     double values[kMost], resolved[kMost];
     const std::size_t count = combinations(r, n);
     for (std::size_t i = 0; i < count; ++i) {
@@ -180,7 +182,8 @@ void check_scalar_draws(const family &f, const recycled &r, std::size_t n, SEXP 
         try {
             families::check(f, {values, r.given}, kR, resolved);
             if (f.cost)
-                front_end::refuse_long_draw(f.cost(resolved), families::spelled(*costly, kR), limit);
+                front_end::refuse_long_draw(f.cost(resolved), families::spelled(*costly, kR),
+                                            limit);
         } catch (const variates::parameter_error &e) {
             throw entry_refused(e, f, r, i);
         }
@@ -229,7 +232,8 @@ private:
 };
 
 template <class Output>
-void draw_scalars(const family &f, const recycled &r, Output out, std::size_t n, front_end::library_calls &calls)
+void draw_scalars(const family &f, const recycled &r, Output out, std::size_t n,
+                  front_end::library_calls &calls)
 {
     double values[kMost] = {}, resolved[kMost];
     if (r.constant()) {
@@ -257,7 +261,8 @@ void draw_scalars(const family &f, const recycled &r, Output out, std::size_t n,
     }
 }
 
-void scalar_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
+void scalar_family(outcome &out, const family &f, SEXP stream, SEXP n,
+                   const std::vector<argument> &arguments)
 {
     const std::size_t count = draw_count(n, f.r_count);
     const recycled r = recycled_arguments(f, arguments);
@@ -294,7 +299,8 @@ struct block_draws {
                 printed->check();
             if constexpr (std::is_same_v<T, double>)
                 if (f.symmetric_result)
-                    variates::linalg::mirror_lower_triangle(one.data(), static_cast<int>(b.shape[0]));
+                    variates::linalg::mirror_lower_triangle(one.data(),
+                                                            static_cast<int>(b.shape[0]));
             l.place(value, k, one.data());
             calls.after(b.normals);
         }
@@ -315,7 +321,8 @@ SEXP entry_names(const family &f, const std::vector<argument> &arguments, std::s
     return names;
 }
 
-void block_family(outcome &out, const family &f, SEXP stream, SEXP n, const std::vector<argument> &arguments)
+void block_family(outcome &out, const family &f, SEXP stream, SEXP n,
+                  const std::vector<argument> &arguments)
 {
     const bool counted = draws_counted(f);
     const std::size_t count = counted ? draw_count(n, f.r_count) : 1;
@@ -325,7 +332,8 @@ void block_family(outcome &out, const family &f, SEXP stream, SEXP n, const std:
         inputs[i] = front_end::block_input(arguments[i], f.parameters[i], storage[i]);
     const families::block b = f.prepare(inputs);
     if (counted && !b.shape.empty())
-        rules::check(rules::rule::count, static_cast<double>(count), f.r_count);  // R's dimensions are ints
+        rules::check(rules::rule::count, static_cast<double>(count),
+                     f.r_count);  // R's dimensions are ints
     if (b.cost_parameter >= 0) {
         const std::size_t cost = static_cast<std::size_t>(b.cost_parameter);
         const char *name = inputs[cost].name ? inputs[cost].name : f.parameters[cost].name;

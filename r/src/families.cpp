@@ -7,7 +7,10 @@
 #include "variates.h"
 #include "variates/families.hpp"
 
-extern "C" SEXP vr_header_version() { return Rf_mkString(VARIATES_VERSION_STRING); }
+extern "C" SEXP vr_header_version()
+{
+    return Rf_mkString(VARIATES_VERSION_STRING);
+}
 
 extern "C" SEXP vr_family_names()
 {

@@ -29,7 +29,8 @@ void refuse_long_draw(double normals, const char *parameter, double limit_second
     try {
         variates::work::refuse_long_draw(normals, parameter, limit_seconds);
     } catch (const variates::parameter_error &e) {
-        const std::string option = " (options(variates.long_call_limit = <seconds>) sets another limit)";
+        const std::string option =
+            " (options(variates.long_call_limit = <seconds>) sets another limit)";
         throw variates::parameter_error(e.parameter(), e.rule() + option);
     }
 }

@@ -18,7 +18,10 @@ std::size_t layout::cells() const
 namespace {
 
 // R's dimensions are ints; the callers have held every one to INT_MAX.
-int dimension(std::size_t n) { return static_cast<int>(n); }
+int dimension(std::size_t n)
+{
+    return static_cast<int>(n);
+}
 
 }  // namespace
 
@@ -58,7 +61,8 @@ namespace {
 // (m = 1: entry k of a vector), or as its column k when the draws are
 // columns.
 template <class T>
-void place_vector(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m, bool columns)
+void place_vector(T *value, std::size_t draws, std::size_t k, const T *draw, std::size_t m,
+                  bool columns)
 {
     if (columns) {
         std::copy(draw, draw + m, value + k * m);

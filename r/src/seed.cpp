@@ -25,7 +25,8 @@ std::vector<unsigned int> words_of(SEXP x, const char *name)
         return words;
     const front_end::numbers values(x, name);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string entry = values.size() > 1 ? std::string(name) + "[" + std::to_string(i + 1) + "]" : name;
+        const std::string entry =
+            values.size() > 1 ? std::string(name) + "[" + std::to_string(i + 1) + "]" : name;
         rules::check(rules::rule::seed, values.data()[i], entry.c_str());
         words.push_back(static_cast<unsigned int>(rules::seed_bits(values.data()[i])));
     }
@@ -65,7 +66,8 @@ extern "C" SEXP vr_setseedrng(SEXP stream, SEXP seed)
     front_end::expand_altrep(seed);
     return front_end::routine([stream, seed](front_end::outcome &out) {
         const int bits = seed_of(seed);
-        front_end::library_calls calls(out.token, front_end::stream_state(stream, out.token, front_end::use::replace));
+        front_end::library_calls calls(
+            out.token, front_end::stream_state(stream, out.token, front_end::use::replace));
         setseedrng(bits);
     });
 }
@@ -78,7 +80,8 @@ extern "C" SEXP vr_derived(SEXP entropy, SEXP key, SEXP n)
     front_end::expand_altrep(key);
     front_end::expand_altrep(n);
     return front_end::routine([entropy, key, n](front_end::outcome &out) {
-        const std::vector<unsigned int> root = words_of(entropy, "entropy");  // none: the library refuses
+        const std::vector<unsigned int> root =
+            words_of(entropy, "entropy");  // none: the library refuses
         std::vector<unsigned int> path = words_of(key, "key");
         const bool one = Rf_isNull(n);
         double count = 1;

@@ -24,7 +24,8 @@ extern "C" SEXP vr_restore(SEXP stream, SEXP state)
 {
     return front_end::routine([stream, state](front_end::outcome &out) {
         if (TYPEOF(state) != RAWSXP)
-            variates::rules::refuse("state", "must be a raw vector that vrstate() returned, or a stream");
+            variates::rules::refuse("state",
+                                    "must be a raw vector that vrstate() returned, or a stream");
         // Read first: the stream's own raw vector may be the one given.
         const front_end::stream_bytes bytes(RAW(state), RAW(state) + XLENGTH(state));
         unsigned char *target = front_end::stream_state(stream, out.token, front_end::use::replace);

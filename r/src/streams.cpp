@@ -19,7 +19,7 @@ SEXP state_symbol = nullptr, origin_symbol = nullptr;
 SEXP default_stream = nullptr;
 SEXP default_state = nullptr;        // its raw vector, which only this file binds there
 SEXP in_place_of_default = nullptr;  // with_stream()'s, or nullptr
-unsigned char *live = nullptr;        // the state live in the generator, or nullptr
+unsigned char *live = nullptr;       // the state live in the generator, or nullptr
 
 // Forks of this process since its default stream was last set, counted in
 // the parent before each fork; a child keeps the number of its own fork.
@@ -27,7 +27,10 @@ unsigned forks_since_set = 0;
 bool forked = false;
 unsigned fork_number = 0;
 
-void before_fork() { ++forks_since_set; }
+void before_fork()
+{
+    ++forks_since_set;
+}
 
 void in_child()
 {
@@ -91,7 +94,8 @@ SEXP stream_object(SEXP stream)
     if (Rf_isNull(stream))
         return in_place_of_default ? in_place_of_default : default_stream;
     if (TYPEOF(stream) != ENVSXP || !Rf_inherits(stream, "variates_stream"))
-        variates::rules::refuse("stream", "must be a stream of vrstream() or vrstreams(), or NULL for the default");
+        variates::rules::refuse(
+            "stream", "must be a stream of vrstream() or vrstreams(), or NULL for the default");
     return stream;
 }
 
@@ -123,7 +127,8 @@ stream_bytes read_state(const unsigned char *state)
 void write_state(unsigned char *state, const unsigned char *bytes, std::size_t size)
 {
     if (state == live) {
-        variates::detail::state_call(variates_restore_state(bytes, static_cast<int>(std::min(size, kSize))));
+        variates::detail::state_call(
+            variates_restore_state(bytes, static_cast<int>(std::min(size, kSize))));
         return;
     }
     const stream_bytes checked = variates::stream::from_bytes(bytes, size).bytes();

@@ -33,8 +33,14 @@ static void begin(const char *name, int seed)
     setseedrng(seed);
 }
 
-static void put_double(double x) { printf(" %a", x); }
-static void put_int(int x) { printf(" %d", x); }
+static void put_double(double x)
+{
+    printf(" %a", x);
+}
+static void put_int(int x)
+{
+    printf(" %d", x);
+}
 
 static void run_in_fresh_process(void (*body)(void))
 {
@@ -212,8 +218,14 @@ static void index_sample(const char *name, int seed, void (*draw)(int *, int, in
         put_int(out[i]);
 }
 
-static void osample(void) { index_sample("osample", 28, simul_indices_ordered_sample_no_replacement); }
-static void sample(void) { index_sample("sample", 29, simul_indices_sample_no_replacement); }
+static void osample(void)
+{
+    index_sample("osample", 28, simul_indices_ordered_sample_no_replacement);
+}
+static void sample(void)
+{
+    index_sample("sample", 29, simul_indices_sample_no_replacement);
+}
 
 /* vrsample: the reservoir sample, then its entries shuffled. */
 static void sample_shuffled(void)
@@ -243,8 +255,7 @@ static void derived(void)
     put_double(uniformrng());
 }
 
-static void design(const char *name, int seed,
-                   void (*make)(double *, int, int, int *))
+static void design(const char *name, int seed, void (*make)(double *, int, int, int *))
 {
     double X[12];
     int perm[12];
@@ -254,8 +265,14 @@ static void design(const char *name, int seed,
         put_double(X[i]);
 }
 
-static void lhs(void) { design("lhs", 30, generate_LHS_design); }
-static void largelhs(void) { design("largelhs", 31, generate_large_LHS_design); }
+static void lhs(void)
+{
+    design("lhs", 30, generate_LHS_design);
+}
+static void largelhs(void)
+{
+    design("largelhs", 31, generate_large_LHS_design);
+}
 
 static void mvnorm(void)
 {
@@ -345,8 +362,14 @@ static void symmetric_matrices(const char *name, int seed,
     put_next_draws();
 }
 
-static void wishart(void) { symmetric_matrices("wishart", 37, simul_wishart); }
-static void invwishart(void) { symmetric_matrices("invwishart", 38, simul_invwishart); }
+static void wishart(void)
+{
+    symmetric_matrices("wishart", 37, simul_wishart);
+}
+static void invwishart(void)
+{
+    symmetric_matrices("invwishart", 38, simul_invwishart);
+}
 
 /* setseedrng keeps a held normal: the second seeding serves it first. */
 static void seed_keep(void)
@@ -374,10 +397,12 @@ int main(int argc, char **argv)
     if (argc == 3 && strcmp(argv[1], "--state") == 0)
         return put_seed_state(atoi(argv[2]));
     void (*const cases[])(void) = {
-        unif,  dunif,    norm,    tnorm,   normmix, gamma_rate, gamma_scale, invgamma,
-        beta,  gbeta,    chisq,   exp_,    cauchy,  discrete,   binom,       pois,
-        perm,  osample,  sample,  lhs,     largelhs, mvnorm,    mvnorm_zero, mvnormmix,
-        direction, wishartfactor, wishart, invwishart, seed_keep, sample_shuffled, derived,
+        unif,        dunif,         norm,     tnorm,      normmix,     gamma_rate,
+        gamma_scale, invgamma,      beta,     gbeta,      chisq,       exp_,
+        cauchy,      discrete,      binom,    pois,       perm,        osample,
+        sample,      lhs,           largelhs, mvnorm,     mvnorm_zero, mvnormmix,
+        direction,   wishartfactor, wishart,  invwishart, seed_keep,   sample_shuffled,
+        derived,
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
         run_in_fresh_process(cases[i]);

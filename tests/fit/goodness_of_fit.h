@@ -78,7 +78,10 @@ struct FitCase {
     std::function<double(double)> cdf;
 };
 
-inline void PrintTo(const FitCase &c, std::ostream *os) { *os << c.name; }
+inline void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // The distribution function of a Boost.Math distribution.
 template <typename Dist>

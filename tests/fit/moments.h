@@ -42,7 +42,9 @@ inline void expect_mean(const Moments &m, double expected, const char *what)
 class VectorMoments {
 public:
     explicit VectorMoments(std::vector<double> centre)
-        : centre_(std::move(centre)), d_(static_cast<int>(centre_.size())), first_(d_),
+        : centre_(std::move(centre)),
+          d_(static_cast<int>(centre_.size())),
+          first_(d_),
           second_(d_ * d_)
     {
     }

@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                 cdf_of(math::triangular_distribution<double>(-1.0, 0.5, 3.0))},
         FitCase{"TriangularModeAtTheLeft", 223, [] { return variates::triangular(0.0, 0.0, 2.0); },
                 cdf_of(math::triangular_distribution<double>(0.0, 0.0, 2.0))},
-        FitCase{"TriangularModeAtTheRight", 224,
-                [] { return variates::triangular(0.0, 2.0, 2.0); },
+        FitCase{"TriangularModeAtTheRight", 224, [] { return variates::triangular(0.0, 2.0, 2.0); },
                 cdf_of(math::triangular_distribution<double>(0.0, 2.0, 2.0))}),
     CaseName());
 
@@ -125,7 +124,10 @@ struct CountCase {
     double mean, sd;
 };
 
-void PrintTo(const CountCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Boost's geometric counts the failures before the first success.
 CountCase geometric(const char *name, unsigned seed, double p, bool failures)
@@ -214,7 +216,10 @@ struct VectorCase {
     int trials = 0;                  // the multinomial's
 };
 
-void PrintTo(const VectorCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const VectorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // p-value of a stored sample against a distribution function.
 template <typename Cdf>
@@ -306,7 +311,7 @@ TEST_P(FitDirichlet, HasBetaMarginalsAndItsCovariance)
         mean[i] = alpha[i] / a0;
         for (int j = 0; j < K; ++j)
             covariance[i * K + j] = (alpha[i] * a0 * (i == j ? 1.0 : 0.0) - alpha[i] * alpha[j]) /
-                (a0 * a0 * (a0 + 1.0));
+                                    (a0 * a0 * (a0 + 1.0));
     }
     setseedrng(static_cast<int>(c.seed));
     std::vector<double> x(K);

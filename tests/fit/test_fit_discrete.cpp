@@ -21,7 +21,10 @@ struct BinomialCase {
     long draws;
 };
 
-void PrintTo(const BinomialCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BinomialCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 struct PoissonCase {
     const char *name;
@@ -29,7 +32,10 @@ struct PoissonCase {
     long draws;
 };
 
-void PrintTo(const PoissonCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PoissonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -71,30 +77,30 @@ TEST_P(FitBinomial, MatchesTheExactDistribution)
     const BinomialCase &c = GetParam();
     setseedrng(5150);
     const boost::math::binomial dist(c.n, c.p);
-    const double p = fit::integer_fit_p(
-        [&] { return static_cast<double>(binomialrng(c.n, c.p)); },
-        [&](double k) { return k < 0 ? 0.0 : k >= c.n ? 1.0 : cdf(dist, k); }, mean(dist),
-        standard_deviation(dist), c.draws);
+    const double p = fit::integer_fit_p([&] { return static_cast<double>(binomialrng(c.n, c.p)); },
+                                        [&](double k) {
+                                            return k < 0 ? 0.0 : k >= c.n ? 1.0 : cdf(dist, k);
+                                        },
+                                        mean(dist), standard_deviation(dist), c.draws);
     EXPECT_GT(p, fit::kMinPValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitBinomial,
-    testing::Values(
-        BinomialCase{"InversionSmall", 10, 0.3, 100000},
-        BinomialCase{"InversionAtTheLimit", 1022, 0.5, 100000},
-        BinomialCase{"InversionLargeNRareSuccess", 1000000, 1e-4, 100000},
-        BinomialCase{"InversionLargestN", INT_MAX, 2e-7, 100000},
-        BinomialCase{"BtpeJustPastTheLimit", 1023, 0.5, 200000},
-        BinomialCase{"BtpeModerate", 5000, 0.2, 200000},
-        BinomialCase{"BtpeTenThousand", 10000, 0.5, 200000},
-        BinomialCase{"BtpeMillion", 1000000, 0.3, 200000},
-        BinomialCase{"BtpeHundredMillion", 100000000, 0.5, 200000},
-        BinomialCase{"BtpeLargestNSmallP", INT_MAX, 1e-6, 200000},
-        BinomialCase{"BtpeMirroredAtMeanThirty", 2000, 0.985, 200000},
-        BinomialCase{"MirroredInversionBelowMeanThirty", 2000, 0.9851, 200000},
-        BinomialCase{"BtpeMirroredManyTrials", 100000, 0.999, 200000},
-        BinomialCase{"MirroredInversionNearlyCertain", 10000, 0.9995, 100000}),
+    testing::Values(BinomialCase{"InversionSmall", 10, 0.3, 100000},
+                    BinomialCase{"InversionAtTheLimit", 1022, 0.5, 100000},
+                    BinomialCase{"InversionLargeNRareSuccess", 1000000, 1e-4, 100000},
+                    BinomialCase{"InversionLargestN", INT_MAX, 2e-7, 100000},
+                    BinomialCase{"BtpeJustPastTheLimit", 1023, 0.5, 200000},
+                    BinomialCase{"BtpeModerate", 5000, 0.2, 200000},
+                    BinomialCase{"BtpeTenThousand", 10000, 0.5, 200000},
+                    BinomialCase{"BtpeMillion", 1000000, 0.3, 200000},
+                    BinomialCase{"BtpeHundredMillion", 100000000, 0.5, 200000},
+                    BinomialCase{"BtpeLargestNSmallP", INT_MAX, 1e-6, 200000},
+                    BinomialCase{"BtpeMirroredAtMeanThirty", 2000, 0.985, 200000},
+                    BinomialCase{"MirroredInversionBelowMeanThirty", 2000, 0.9851, 200000},
+                    BinomialCase{"BtpeMirroredManyTrials", 100000, 0.999, 200000},
+                    BinomialCase{"MirroredInversionNearlyCertain", 10000, 0.9995, 100000}),
     CaseName());
 
 class FitPoisson : public testing::TestWithParam<PoissonCase> {};
@@ -105,10 +111,11 @@ TEST_P(FitPoisson, MatchesTheExactDistribution)
     setseedrng(6160);
     const boost::math::poisson dist(c.mean);
     // Counts past INT_MAX are delivered as INT_MAX.
-    const double p = fit::integer_fit_p(
-        [&] { return static_cast<double>(poissonrng(c.mean)); },
-        [&](double k) { return k < 0 ? 0.0 : k >= INT_MAX ? 1.0 : cdf(dist, k); }, c.mean,
-        std::sqrt(c.mean), c.draws);
+    const double p = fit::integer_fit_p([&] { return static_cast<double>(poissonrng(c.mean)); },
+                                        [&](double k) {
+                                            return k < 0 ? 0.0 : k >= INT_MAX ? 1.0 : cdf(dist, k);
+                                        },
+                                        c.mean, std::sqrt(c.mean), c.draws);
     EXPECT_GT(p, fit::kMinPValue);
 }
 

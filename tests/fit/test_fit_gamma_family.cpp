@@ -51,9 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"GammaSmallShape", 101, [] { return gammarng(0.3, 2.0); }, gamma_cdf(0.3, 2.0)},
         FitCase{"GammaShapeNearOne", 102, [] { return gammarng(0.97, 1.0); }, gamma_cdf(0.97, 1.0)},
         FitCase{"GammaShapeOne", 103, [] { return gammarng(1.0, 0.5); }, gamma_cdf(1.0, 0.5)},
-        FitCase{"GammaShapeJustAboveOne", 104, [] { return gammarng(1.05, 1.0); }, gamma_cdf(1.05, 1.0)},
+        FitCase{"GammaShapeJustAboveOne", 104, [] { return gammarng(1.05, 1.0); },
+                gamma_cdf(1.05, 1.0)},
         FitCase{"GammaLargeShape", 105, [] { return gammarng(3.7, 4.0); }, gamma_cdf(3.7, 4.0)},
-        FitCase{"GammaHugeShape", 106, [] { return gammarng(5000.0, 1.0); }, gamma_cdf(5000.0, 1.0)},
+        FitCase{"GammaHugeShape", 106, [] { return gammarng(5000.0, 1.0); },
+                gamma_cdf(5000.0, 1.0)},
         FitCase{"InverseGamma", 107, [] { return invgammarng(2.5, 3.0); },
                 cdf_of(boost::math::inverse_gamma_distribution<double>(2.5, 3.0))},
         FitCase{"BetaSmallShapes", 108, [] { return betarng(0.5, 0.5); },
@@ -63,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"BetaLargeShapes", 110, [] { return betarng(2.0, 5.0); },
                 cdf_of(boost::math::beta_distribution<double>(2.0, 5.0))},
         FitCase{"GeneralisedBeta", 111, [] { return gbetarng(2.0, 5.0, -1.0, 3.0); },
-                [](double x) { return cdf(boost::math::beta_distribution<double>(2.0, 5.0), (x + 1.0) / 4.0); }},
+                [](double x) {
+                    return cdf(boost::math::beta_distribution<double>(2.0, 5.0), (x + 1.0) / 4.0);
+                }},
         FitCase{"ChiSquaredOne", 112, [] { return chi_squared_of(1); },
                 cdf_of(boost::math::chi_squared_distribution<double>(1.0))},
         FitCase{"ChiSquaredThree", 113, [] { return chi_squared_of(3); },
@@ -98,7 +102,8 @@ TEST(FitTinyShape, ZerosAndTheRestFollowTheGammaDistribution)
             continue;
         }
         // The cdf of the nonzero part, rescaled onto (0, 1).
-        const double p = (boost::math::gamma_p(shape, x) - below_zero_cutoff) / (1.0 - below_zero_cutoff);
+        const double p =
+            (boost::math::gamma_p(shape, x) - below_zero_cutoff) / (1.0 - below_zero_cutoff);
         ++observed[std::min(49, std::max(0, static_cast<int>(p * 50)))];
     }
     const double expected = below_zero_cutoff * count;
@@ -127,7 +132,10 @@ struct VanishingShapes {
     double a, b;
 };
 
-void PrintTo(const VanishingShapes &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const VanishingShapes &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FitVanishingShapes : public testing::TestWithParam<VanishingShapes> {};
 

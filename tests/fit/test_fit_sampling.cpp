@@ -56,15 +56,14 @@ TEST(Fit, EveryOrderedSubsetOfThreeFromSevenEquallyOften)
 {
     setseedrng(35);
     expect_equally_likely(
-        [] { return subset_of(simul_indices_ordered_sample_no_replacement, 7, 3); }, 35,
-        140000);
+        [] { return subset_of(simul_indices_ordered_sample_no_replacement, 7, 3); }, 35, 140000);
 }
 
 TEST(Fit, EveryReservoirSubsetOfThreeFromSevenEquallyOften)
 {
     setseedrng(53);
-    expect_equally_likely([] { return subset_of(simul_indices_sample_no_replacement, 7, 3); },
-                          35, 140000);
+    expect_equally_likely([] { return subset_of(simul_indices_sample_no_replacement, 7, 3); }, 35,
+                          140000);
 }
 
 TEST(Fit, EveryPairOfStrataEquallyOftenInBothDesigns)

@@ -104,14 +104,14 @@ TEST(FitMixtureNormal, MatchesTheMixtureDistribution)
     const double means[] = {-4.0, 0.0, 5.0};
     const double sds[] = {1.0, 0.5, 2.0};
     setseedrng(515);
-    const double p = fit::equiprobable_p(
-        [&] { return mixnormalrng(3, probs, means, sds); },
-        [&](double x) {
-            double f = 0.0;
-            for (int k = 0; k < 3; ++k)
-                f += probs[k] * cdf(boost::math::normal(means[k], sds[k]), x);
-            return f;
-        },
-        200000);
+    const double p =
+        fit::equiprobable_p([&] { return mixnormalrng(3, probs, means, sds); },
+                            [&](double x) {
+                                double f = 0.0;
+                                for (int k = 0; k < 3; ++k)
+                                    f += probs[k] * cdf(boost::math::normal(means[k], sds[k]), x);
+                                return f;
+                            },
+                            200000);
     EXPECT_GT(p, fit::kMinPValue);
 }

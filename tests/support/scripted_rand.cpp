@@ -45,10 +45,7 @@ extern "C" void srand(unsigned int seed)
 
 namespace scripted {
 
-RandScript::RandScript(std::initializer_list<int> values)
-    : RandScript(std::vector<int>(values))
-{
-}
+RandScript::RandScript(std::initializer_list<int> values) : RandScript(std::vector<int>(values)) {}
 
 RandScript::RandScript(const std::vector<int> &values)
 {

@@ -13,7 +13,8 @@ class Digest {
 public:
     void add(double x) { add_bytes(&x, sizeof x); }
     void add(int k) { add_bytes(&k, sizeof k); }
-    template <class T> void add(const std::vector<T> &values)
+    template <class T>
+    void add(const std::vector<T> &values)
     {
         for (const T &v : values)
             add(v);
@@ -31,7 +32,8 @@ private:
 };
 
 // Adds the results of `calls` calls of a generator of one double or one int.
-template <class Draw> std::function<void(Digest &)> repeat_calls(long calls, Draw draw)
+template <class Draw>
+std::function<void(Digest &)> repeat_calls(long calls, Draw draw)
 {
     return [calls, draw](Digest &d) {
         for (long i = 0; i < calls; ++i)
