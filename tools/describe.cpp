@@ -48,25 +48,6 @@ std::string number(double x)
     return text;
 }
 
-const char *kind_name(families::kind k)
-{
-    switch (k) {
-    case families::kind::real:
-        return "real";
-    case families::kind::single:
-        return "single";
-    case families::kind::reals:
-        return "reals";
-    case families::kind::matrix:
-        return "matrix";
-    case families::kind::matrices:
-        return "matrices";
-    case families::kind::flag:
-        return "flag";
-    }
-    return "";
-}
-
 const char *rule_name(variates::rules::rule r)
 {
     using variates::rules::rule;
@@ -148,7 +129,7 @@ std::string spelling(const families::spelling &s)
 void print_parameter(const families::parameter &p, bool last)
 {
     std::printf("        {\"name\": %s, \"kind\": \"%s\", \"rule\": \"%s\", \"fallback\": %s,\n",
-                quoted(p.name).c_str(), kind_name(p.kind), rule_name(p.rule),
+                quoted(p.name).c_str(), families::kind_name(p.kind), rule_name(p.rule),
                 p.fallback ? number(*p.fallback).c_str() : "null");
     std::printf("         \"tool\": %s,\n         \"python\": %s,\n         \"r\": %s,\n",
                 spelling(p.tool).c_str(), spelling(p.python).c_str(), spelling(p.r).c_str());

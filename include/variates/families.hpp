@@ -57,6 +57,26 @@ enum class kind : unsigned char {
     flag,      // present or not (the tool's inverse-wishart --factor)
 };
 
+// The kind's name, as the table's JSON and Python's _families() give it.
+inline const char *kind_name(kind k)
+{
+    switch (k) {
+    case kind::real:
+        return "real";
+    case kind::single:
+        return "single";
+    case kind::reals:
+        return "reals";
+    case kind::matrix:
+        return "matrix";
+    case kind::matrices:
+        return "matrices";
+    case kind::flag:
+        return "flag";
+    }
+    return "";
+}
+
 // How an alternative parameter gives the one it stands for: 1 / value, or
 // (a negative binomial's mean mu for its probability) size / (size + mu),
 // size being the family's first parameter.

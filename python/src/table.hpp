@@ -19,25 +19,6 @@ inline py::object text_or_none(const char *text)
     return text ? py::object(py::str(text)) : py::object(py::none());
 }
 
-inline const char *kind_name(families::kind k)
-{
-    switch (k) {
-    case families::kind::real:
-        return "real";
-    case families::kind::single:
-        return "single";
-    case families::kind::reals:
-        return "reals";
-    case families::kind::matrix:
-        return "matrix";
-    case families::kind::matrices:
-        return "matrices";
-    case families::kind::flag:
-        return "flag";
-    }
-    return "";
-}
-
 inline py::dict parameter_entry(const families::parameter &q)
 {
     py::dict entry;
@@ -46,7 +27,7 @@ inline py::dict parameter_entry(const families::parameter &q)
     entry["shown"] = text_or_none(q.python.shown);
     entry["optional"] = q.python.optional;
     entry["keyword_only"] = q.python.keyword_only;
-    entry["kind"] = kind_name(q.kind);
+    entry["kind"] = families::kind_name(q.kind);
     entry["help"] = q.help;
     entry["fallback"] = q.fallback ? py::object(py::float_(*q.fallback)) : py::object(py::none());
     entry["stands_for"] = q.stands_for;
