@@ -11,9 +11,11 @@ them, naming what is missing or left over:
         every C function a family row names is exported, and every
         exported drawing function is reached by some family row
     check_lists.py TABLE linking LIBRARY docs/linking.md [exact]
-        the page names every maths, CBLAS and LAPACK function the library
-        takes from the program; with "exact" (the release build with gcc,
-        whose library the page describes), no other"""
+        with "exact" (the release build with gcc, whose library the page
+        describes), the page's list of the maths, CBLAS and LAPACK functions
+        the library takes from the program is exactly those; otherwise the
+        page names each of them somewhere (another compiler inlines some
+        and calls others)"""
 import os
 import re
 import subprocess
@@ -81,7 +83,7 @@ def linking(table, library, page, exact=None):
     match = re.search(r"the maths functions \(([^)]*)\), CBLAS \(([^)]*)\) and LAPACK \(([^)]*)\)", text)
     if not match:
         return [f"{page} has no sentence naming the maths functions (...), CBLAS (...) and LAPACK (...)"]
-    named = set(re.findall(r"`([^`]+)`", " ".join(match.groups())))
+    named = set(re.findall(r"`([^`]+)`", " ".join(match.groups()) if exact else text))
     needed = taken_from_the_program(library)
     return ([f"{page} does not name {name}, which the library takes from the program" for name in sorted(needed - named)]
             + [f"{page} names {name}, which the library does not take" for name in sorted(named - needed) if exact])
