@@ -145,6 +145,21 @@ inline std::vector<std::size_t> varying_slots(const family &f, const parameters 
     return slots;
 }
 
+// Whether the one parameter that varies needs only its own rule checked
+// for each element once the first element has been checked whole: it
+// stands for no other, no relation involves it and no draw's cost depends
+// on it, so the other parameters' checks give the same answer every time.
+inline bool checked_alone(const family &f, std::size_t slot)
+{
+    const int index = static_cast<int>(slot);
+    if (f.cost || f.parameters[slot].stands_for >= 0)
+        return false;
+    for (const families::relation_row &r : f.relations)
+        if (r.first == index || r.second == index || r.plus == index)
+            return false;
+    return true;
+}
+
 // One array parameter and no size beyond its shape (normal(loc=array)): the
 // check of each element leaves the one value that varies in the element's
 // place in the result, where its draw reads it and writes the variate, so
@@ -157,7 +172,17 @@ py::object fill_in_place(variates::stream &stream, const family &f, parameters &
                   "a result element holds a resolved value until its draw");
     double resolved[kMostWalked];
     T *data = out.mutable_data();
+    const families::parameter &varying = f.parameters[slot];
+    const bool alone = checked_alone(f, slot);
+    bool first = true;
     walk(p.shape, p.broadcast(p.shape), [&](const char *const *at) {
+        if (alone && !first) {
+            const double x = *reinterpret_cast<const double *>(at[0]);
+            variates::rules::check(varying.rule, x, families::spelled(varying, kPython));
+            std::memcpy(data++, &x, sizeof(double));
+            return;
+        }
+        first = false;
         p.gather(at);
         check(f, p, resolved);
         std::memcpy(data++, &resolved[slot], sizeof(double));
