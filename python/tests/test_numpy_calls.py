@@ -7,7 +7,6 @@ import ctypes
 
 import numpy as np
 import pytest
-from scipy import stats
 
 import variates
 from conftest import C, buffer, c_function, empty_pair_cache, live_state
@@ -110,6 +109,7 @@ def test_choice_of_values_keeps_their_dtype_and_rows():
 
 
 def test_choice_without_replacement_gives_every_order_equally_often():
+    stats = pytest.importorskip("scipy.stats")  # not among the Debian package's build dependencies
     variates.seed(13)
     picks = np.array([variates.choice(4, 2, replace=False) for _ in range(24000)])
     assert (picks[:, 0] != picks[:, 1]).all()
@@ -119,6 +119,7 @@ def test_choice_without_replacement_gives_every_order_equally_often():
 
 
 def test_weighted_choice_without_replacement_draws_from_the_rest_renormalised():
+    stats = pytest.importorskip("scipy.stats")
     p = np.array([0.5, 0.3, 0.2])
     variates.seed(17)
     picks = np.array([variates.choice(3, 2, replace=False, p=p) for _ in range(30000)])
