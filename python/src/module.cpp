@@ -354,10 +354,10 @@ PyTypeObject *make_generator_type()
         {Py_tp_doc, const_cast<char *>(docs::generator)},
         {0, nullptr},
     };
-    static PyType_Spec spec = {"variates._core.Generator",
-                               static_cast<int>(sizeof(generator_object)), 0, Py_TPFLAGS_DEFAULT,
-                               slots};
-    auto *type = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
+    static PyType_Spec generator_type = {"variates._core.Generator",
+                                         static_cast<int>(sizeof(generator_object)), 0,
+                                         Py_TPFLAGS_DEFAULT, slots};
+    auto *type = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&generator_type));
     if (!type)
         throw py::error_already_set();
     return type;
