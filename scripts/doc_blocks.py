@@ -122,13 +122,15 @@ def r_output(text):
     return "\n".join(shown) + "\n" if shown else None
 
 
-def wrap_fragment(text):
+def wrap_fragment(text, main):
+    """A fragment's #include lines on top and the rest as the body of main,
+    declared as `main`; a block with a main() of its own as it stands."""
     if re.search(r"\bmain\s*\(", text):
         return text
     lines = text.split("\n")
     head = [line for line in lines if line.startswith("#")]
     body = [line for line in lines if not line.startswith("#")]
-    return "\n".join(head) + "\nint main(void)\n{\n" + "\n".join(body) + "\nreturn 0;\n}\n"
+    return "\n".join(head) + f"\n{main}\n{{\n" + "\n".join(body) + "\nreturn 0;\n}\n"
 
 
 def run(command, cwd, env):
@@ -140,8 +142,7 @@ def compile_and_run(block, work, env):
     language = block.kind
     source = os.path.join(work, "block." + ("c" if language == "c" else "cpp"))
     with open(source, "w") as f:
-        f.write(wrap_fragment(block.text) if language == "c" else wrap_fragment(block.text).replace(
-            "int main(void)", "int main()"))
+        f.write(wrap_fragment(block.text, "int main(void)" if language == "c" else "int main()"))
     compiler = ["cc", "-std=c11"] if language == "c" else ["c++", "-std=c++20"]
     flags = run(["pkg-config", "--cflags", "--libs", "variates"], work, env)
     if flags.returncode != 0:
