@@ -194,11 +194,6 @@ inline const char *spelled(const parameter &p, front_end where)
     return p.name;
 }
 
-inline const spelling &spelling_of(const parameter &p, front_end where)
-{
-    return where == front_end::tool ? p.tool : where == front_end::python ? p.python : p.r;
-}
-
 // ---- Scalar families: checks and resolution of one element ----
 
 // The values of a scalar family's parameters for one draw, as the front-end
@@ -506,13 +501,6 @@ inline held_values lower_factor(const scale_inputs &s, int &d)
         return held_values(rules::inverse_factor(given->values, d, given->name));
     return held_values(
         rules::covariance_factor(given->values, d, given->name, s.definite, s.tolerance));
-}
-
-inline std::vector<int> one_to(int n)
-{
-    std::vector<int> values(static_cast<std::size_t>(n));
-    std::iota(values.begin(), values.end(), 1);
-    return values;
 }
 
 inline std::vector<double> probabilities_of(const input &p)
